@@ -1,0 +1,133 @@
+#pragma once
+// GBox: a graph box. It owns a world window (m_xMin..m_xMax by m_yMin..m_yMax, world y growing
+// upward), places itself in a client rectangle by four screen percentages, maps world points to
+// client pixels and back, and draws its frame, ticks, labels, title and plotted data onto a
+// drawing surface.
+//
+// A box is a plain value: copies share nothing and carry the mapping of the last Layout.
+// Settings are repaired, never refused; nothing here fails or throws.
+
+#include "platform/text.h"
+#include "platform/types.h"
+
+class GBox {
+public:
+    // The four numbers of the linear mapping:
+    //   column = x * xScale - xOffset, row = y * yScale - yOffset (before rounding).
+    struct Mapping {
+        double xScale;
+        double yScale;
+        double xOffset;
+        double yOffset;
+        friend bool operator==(const Mapping&, const Mapping&) = default;
+    };
+
+    // A box with the defaults: percentages 50, 10, 90, 90 (left, top, right, bottom), world
+    // -0.5..1.0 by -1.0..1.0, ticks 4, 8, 4, 4, 2, 2, title "tobrel", every flag on, pen at
+    // (100, 0). The mapping starts as all zeros, so every world point maps to (0, 0) until the
+    // first Layout.
+    GBox();
+    GBox(const GBox&) = default;
+    GBox& operator=(const GBox&) = default;
+    virtual ~GBox();
+
+    // --- Settings -------------------------------------------------------------------------
+
+    // Stores the four edges, in percent of the client width (left, right) and height (top,
+    // bottom), after four tests in this order:
+    //   left   becomes 1   when left < 0, left > 100 or left >= right (right as passed);
+    //   right  becomes 100 when right < 0, right > 100 or right <= left (left after its test);
+    //   top    becomes 1   when top < 0, top > 100 or top >= bottom (bottom as passed);
+    //   bottom becomes 100 when bottom < 0, bottom > 100 or bottom <= top (top after its test).
+    // Afterwards 0 <= left <= right <= 100 and 0 <= top <= bottom <= 100.
+    void SetScreenPercent(int left, int top, int right, int bottom);
+    void GetScreenPercent(int* left, int* top, int* right, int* bottom) const;
+
+    // Stores the world window, corner by corner. When m_roundScales is on at the time of the
+    // call, each range is first widened by RoundScale. Equal or reversed bounds are stored as
+    // they come.
+    void SetWorld(double xMin, double yMin, double xMax, double yMax);
+    void GetWorld(double* xMin, double* yMin, double* xMax, double* yMax) const;
+
+    // Stores the tick settings unchecked: tick intervals along x and y, tick lengths in percent
+    // (x ticks of the y range, y ticks of the x range), and decimals of the labels.
+    void SetTicks(int xTicks, int yTicks, int xTickPct, int yTickPct, int xDigits, int yDigits);
+    void GetTicks(int* xTicks, int* yTicks, int* xTickPct, int* yTickPct, int* xDigits,
+                  int* yDigits) const;
+
+    // Widens min..max to multiples of a power of ten. With d = max - min:
+    //   n = trunc(log10(d) + 0.5) - 1 (truncated toward zero), step = 10^n,
+    //   min = floor(min / step + 0.0555) * step, max = ceil(max / step - 0.0555) * step.
+    // So 0.03..9.97 gives 0..10 (step 1), and a bound at most 0.0555 of a step outside a
+    // multiple is pulled back to it: -0.05..10.05 also gives 0..10. For d below about 0.316 the
+    // truncation moves n up: 0.12..0.31 gives 0.1..0.4.
+    // Left unchanged: d not above 1e-9 (equal or reversed bounds, NaN), a range that is not
+    // finite, and a range whose rounded bounds would not be finite (near the double limits).
+    void RoundScale(double& min, double& max);
+
+    // --- Mapping --------------------------------------------------------------------------
+
+    // Places the box in the client rectangle and fits the world window into that place. Only
+    // the rectangle's width and height count: the pixel edges are measured from pixel 0, so
+    // (10, 10, 810, 610) lays out exactly like (0, 0, 800, 600). With wp = width / 100.0 and
+    // hp = height / 100.0 the edges are RoundToPixel(m_leftPct * wp) and so on; then
+    //   xScale = (pxRight - pxLeft) / (xMax - xMin),  xOffset = xScale * xMin - pxLeft,
+    //   yScale = (pxTop - pxBottom) / (yMax - yMin),  yOffset = yScale * yMin - pxBottom.
+    // An axis whose world range is empty or not finite, or whose scale or offset would not be
+    // finite, gets scale 0: every world value maps to the box's left (x) or bottom (y) edge.
+    // The mapping is therefore always finite. Works the same for an invisible box.
+    void Layout(RECT client);
+
+    // The pixel of a world point, each coordinate RoundToPixel(v * scale - offset). Gives (0, 0)
+    // when the box is invisible, or when rangeCheck is nonzero and the point lies outside the
+    // world window (bounds included; NaN is outside). With the check off, points outside the
+    // window map beyond the box's edges; values beyond the 32-bit range saturate.
+    POINT WorldToPixel(double x, double y, int rangeCheck) const;
+
+    // The box's pixel rectangle: the pixels of (xMin, yMax) and (xMax, yMin), range check off;
+    // (0, 0, 0, 0) for an invisible box.
+    RECT GetPixelRect() const;
+
+    // Converts a pixel back to world coordinates with the mapping of the last Layout, whether
+    // the box is visible or not: x = (px + xOffset) / xScale, y = (py + yOffset) / yScale, no
+    // half-pixel correction. Both are always written. Returns 1 when the point passes the range
+    // check, 0 otherwise. An axis with scale 0 (a box of no width or height) has no world value
+    // to give: it writes that axis's minimum (0 when the minimum is not finite) and the result
+    // is 0. Likewise when a quotient would not be finite.
+    int PixelToWorld(int px, int py, double* x, double* y) const;
+
+    // True when xMin <= x <= xMax and yMin <= y <= yMax; false for NaN and reversed windows.
+    bool InWorld(double x, double y) const;
+
+    Mapping GetMapping() const { return Mapping{m_xScale, m_yScale, m_xOffset, m_yOffset}; }
+    POINT GetPenPos() const { return m_penPos; }
+
+    // --- Public settings, read and written directly by the settings dialog ----------------
+    int m_roundScales;  // SetWorld rounds each range with RoundScale.
+    int m_showTicks;    // The frame gets ticks.
+    int m_showLabels;   // The ticks get labels (with m_showTicks).
+    int m_fatBorder;    // A second frame rectangle one pixel outside the first.
+    int m_visible;      // The box draws, plots and maps at all.
+    CString m_title;    // Shown above the box and in its caption.
+
+private:
+    POINT m_penPos;     // Start of the next pen line, in client pixels.
+    double m_xMin;      // World x at the left edge.
+    double m_xMax;      // World x at the right edge.
+    double m_yMin;      // World y at the bottom edge.
+    double m_yMax;      // World y at the top edge.
+    double m_xScale;    // Pixels per world unit along x (Layout).
+    double m_yScale;    // Pixels per world unit along y, negative in the usual case (Layout).
+    double m_xOffset;   // Subtracted from x * m_xScale to give the column (Layout).
+    double m_yOffset;   // Subtracted from y * m_yScale to give the row (Layout).
+    int m_leftPct;      // Left edge, percent of the client width.
+    int m_rightPct;     // Right edge, percent of the client width.
+    int m_topPct;       // Top edge, percent of the client height.
+    int m_bottomPct;    // Bottom edge, percent of the client height.
+    int m_xTicks;       // Tick intervals along x.
+    int m_yTicks;       // Tick intervals along y.
+    int m_yTickPct;     // Length of a y tick, percent of the x range.
+    int m_xTickPct;     // Length of an x tick, percent of the y range.
+    int m_xDigits;      // Decimals of the x labels.
+    int m_yDigits;      // Decimals of the y labels.
+};

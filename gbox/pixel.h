@@ -1,0 +1,17 @@
+#pragma once
+// The one conversion from a double to a pixel coordinate, used by every part of the graph box.
+
+#include <cstdint>
+#include <limits>
+
+// Rounds a pixel value the graph box's way: adds 0.5 and truncates toward zero, so 2.5 gives 3
+// and -26.67 gives -26 (not -27). Values whose sum lies beyond the signed 32-bit range saturate
+// to the nearest limit (+infinity gives 2147483647, -infinity -2147483648); NaN gives 0.
+constexpr int32_t RoundToPixel(double value) {
+    const double sum = value + 0.5;
+    if (!(sum == sum)) return 0;  // NaN
+    // Truncation keeps every sum in (-2^31 - 1, 2^31) inside the range.
+    if (sum >= 2147483648.0) return std::numeric_limits<int32_t>::max();
+    if (sum <= -2147483649.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}

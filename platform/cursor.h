@@ -1,0 +1,36 @@
+#pragma once
+// The cursor service: standard cursors by id and the current cursor. Without a window system
+// (tests, off-screen rendering) the service only remembers the current cursor; a window system
+// installs a CursorBackend that really shows it.
+
+#include <cstdint>
+
+constexpr int IDC_ARROW = 32512;
+constexpr int IDC_WAIT = 32514;
+
+// A loaded cursor. Standard cursors live for the whole run; nobody releases them.
+struct CursorHandle {
+    int id;
+};
+using HCURSOR = const CursorHandle*;
+
+// Returns the standard cursor with that id, or nullptr for an id that is not a standard cursor.
+HCURSOR LoadStandardCursor(int id);
+
+// Makes the cursor current and returns the previous one (nullptr at first). A null cursor
+// hides nothing and changes nothing: it is ignored and the current one is returned.
+HCURSOR SetCursor(HCURSOR cursor);
+
+// The cursor made current last, or nullptr before the first SetCursor.
+HCURSOR GetCursor();
+
+class CursorBackend {
+public:
+    virtual ~CursorBackend() = default;
+    // Shows the standard cursor with that id while the pointer is over the program's windows.
+    virtual void Show(int id) = 0;
+};
+
+// Installs the backend that shows cursors (nullptr removes it). The caller keeps ownership and
+// removes it before destroying it.
+void SetCursorBackend(CursorBackend* backend);

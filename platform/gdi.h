@@ -1,0 +1,39 @@
+#pragma once
+// The drawing seam: the five drawing operations the graph box uses, as free functions on a
+// surface handle, and font selection. Each function normalises its call once (keeps the current
+// position, ignores impossible input) and forwards it to the surface's hooks (surface.h).
+//
+// Coordinates are signed 32-bit surface pixels, x growing right and y growing down. Any value of
+// that range is allowed; the surface clips. A null handle makes every call do nothing.
+
+#include "platform/types.h"
+
+class Surface;
+class CFont;
+using HDC = Surface*;
+
+// Outline in the pen (one pixel, black) and inside filled with the brush (white). The corners
+// are put in order first; the outline covers columns left..right-1 and rows top..bottom-1, so
+// the right and bottom edges are excluded. Returns TRUE.
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
+
+// Sets the current position to (x, y). When previous is not null it receives the old one.
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous);
+
+// Draws a line in the pen from the current position to (x, y), end pixel excluded, and makes
+// (x, y) the current position. Returns TRUE.
+BOOL LineTo(HDC hdc, int x, int y);
+
+// Sets the pixel to the colour; outside the surface it does nothing. Returns the colour.
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
+
+// Writes count characters of text in the selected font, the text colour (black) on an opaque
+// background (white), with the top-left of the text at (x, y). A count of 0 or less, or a null
+// text, draws nothing. Returns TRUE, or FALSE when nothing could be drawn.
+BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
+
+// Selects the font object into the surface for later texts and returns the one selected before
+// (the surface's own default font at first). An object that holds no font is refused: nothing
+// changes and the result is nullptr. The surface keeps a copy of the description, so a caller
+// that breaks the rule of never releasing a selected font gets the old glyphs, not a crash.
+const CFont* SelectFont(HDC hdc, const CFont* font);

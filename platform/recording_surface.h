@@ -1,0 +1,31 @@
+#pragma once
+// RecordingSurface: a surface that draws nothing and logs every call in the trace format
+// (trace_format.h), one line per call, as the call was made. It needs no window system, so the
+// graph box's drawing can be checked anywhere.
+
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+class RecordingSurface final : public Surface {
+public:
+    RecordingSurface() = default;
+
+    // Everything recorded so far, each line ended by a line feed.
+    std::string trace() const;
+    // The recorded lines, without line feeds.
+    const std::vector<std::string>& lines() const { return m_lines; }
+    void Clear() { m_lines.clear(); }
+
+protected:
+    void OnRectangle(const RECT& asCalled) override;
+    void OnMoveTo(POINT to) override;
+    void OnLineTo(POINT from, POINT to) override;
+    void OnSetPixel(int x, int y, COLORREF color) override;
+    void OnTextOut(int x, int y, std::string_view text) override;
+    void OnSelectFont(const LogicalFont& font) override;
+
+private:
+    std::vector<std::string> m_lines;
+};

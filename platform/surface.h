@@ -1,0 +1,70 @@
+#pragma once
+// Surface: the base of every drawing backend behind the seam of gdi.h. The free functions keep
+// the surface's state (current position, selected font) here and call the backend's hooks with
+// calls already normalised. Backends: RecordingSurface (a text trace, no Qt), QtSurface (pixels
+// on any Qt paint device), NullSurface (nothing, for measuring the callers).
+
+#include <string_view>
+
+#include "platform/font.h"
+#include "platform/gdi.h"
+#include "platform/types.h"
+
+class Surface {
+public:
+    Surface();
+    virtual ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    HDC hdc() { return this; }
+
+    POINT CurrentPosition() const { return m_position; }
+    // The font later texts are drawn in: the one selected last, or the default font.
+    const LogicalFont& CurrentFont() const { return m_fontDescription; }
+
+    // The font a fresh surface has selected: a plain sans-serif with a cell height of 16 pixels.
+    static const CFont& DefaultFont();
+
+protected:
+    // The rectangle as called, corners not yet in order (the recording keeps the call as made;
+    // a drawing backend sorts with SortedRect).
+    virtual void OnRectangle(const RECT& asCalled) = 0;
+    virtual void OnMoveTo(POINT to) = 0;
+    // A line from the current position; the end pixel belongs to the next line.
+    virtual void OnLineTo(POINT from, POINT to) = 0;
+    virtual void OnSetPixel(int x, int y, COLORREF color) = 0;
+    // Never called with an empty text.
+    virtual void OnTextOut(int x, int y, std::string_view text) = 0;
+    // The font is now current(); called after the description has been copied.
+    virtual void OnSelectFont(const LogicalFont& font) = 0;
+
+private:
+    friend BOOL Rectangle(HDC, int, int, int, int);
+    friend BOOL MoveToEx(HDC, int, int, POINT*);
+    friend BOOL LineTo(HDC, int, int);
+    friend COLORREF SetPixel(HDC, int, int, COLORREF);
+    friend BOOL TextOutA(HDC, int, int, const char*, int);
+    friend const CFont* SelectFont(HDC, const CFont*);
+
+    POINT m_position{0, 0};
+    const CFont* m_font;
+    LogicalFont m_fontDescription;
+};
+
+// The rectangle with its corners in order: left <= right, top <= bottom.
+constexpr RECT SortedRect(const RECT& r) {
+    return RECT{r.left < r.right ? r.left : r.right, r.top < r.bottom ? r.top : r.bottom,
+                r.left < r.right ? r.right : r.left, r.top < r.bottom ? r.bottom : r.top};
+}
+
+// A surface that draws nothing: measures what its callers cost.
+class NullSurface final : public Surface {
+protected:
+    void OnRectangle(const RECT&) override {}
+    void OnMoveTo(POINT) override {}
+    void OnLineTo(POINT, POINT) override {}
+    void OnSetPixel(int, int, COLORREF) override {}
+    void OnTextOut(int, int, std::string_view) override {}
+    void OnSelectFont(const LogicalFont&) override {}
+};

@@ -1,0 +1,53 @@
+#include "platform/text.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+std::string FormatArgs(const char* format, va_list args) {
+    if (format == nullptr) return {};
+    va_list measure;
+    va_copy(measure, args);
+    const int needed = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (needed <= 0) return {};
+    std::string out(static_cast<size_t>(needed), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, format, args);
+    return out;
+}
+
+}  // namespace
+
+CString::CString(const char* text) : m_text(text != nullptr ? text : "") {}
+
+CString& CString::operator=(const char* text) {
+    m_text = text != nullptr ? text : "";
+    return *this;
+}
+
+void CString::Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    m_text = FormatArgs(format, args);
+    va_end(args);
+}
+
+CString& CString::operator+=(const CString& other) {
+    m_text += other.m_text;
+    return *this;
+}
+
+CString operator+(const CString& a, const CString& b) {
+    CString out(a);
+    out += b;
+    return out;
+}
+
+CString FormatText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    CString out(std::string_view(FormatArgs(format, args)));
+    va_end(args);
+    return out;
+}

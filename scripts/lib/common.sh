@@ -1,0 +1,50 @@
+# Shared set-up for the scripts: the Debian packages the project needs, installed when missing.
+# Sourced, not run.
+
+KORRIN_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+    fonts-liberation2 fonts-dejavu-core
+    xvfb xauth xdotool x11-utils imagemagick
+)
+
+korrin_missing_packages() {
+    local p missing=()
+    for p in "${KORRIN_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    printf '%s\n' "${missing[@]}"
+}
+
+# Installs what is missing when run as root; otherwise prints the exact command and fails.
+korrin_ensure_packages() {
+    local missing
+    mapfile -t missing < <(korrin_missing_packages)
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing missing packages: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq "${missing[@]}"
+    else
+        echo "Missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+korrin_jobs() {
+    local n
+    n=$(nproc 2>/dev/null || echo 2)
+    echo "$n"
+}
+
+# Configures (once) and builds one preset.
+korrin_build() {
+    local preset=$1
+    if [ ! -f "build/$preset/build.ninja" ]; then
+        cmake --preset "$preset" >/dev/null
+    fi
+    cmake --build --preset "$preset" -j "$(korrin_jobs)"
+}
