@@ -1,0 +1,13 @@
+// Entry point of the test programs that need Qt: one QApplication for all their tests, on the
+// platform that QT_QPA_PLATFORM names (offscreen under ctest).
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
