@@ -29,7 +29,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 
 // Writes count characters of text in the selected font, the text colour (black) on an opaque
 // background (white), with the top-left of the text at (x, y). A count of 0 or less, or a null
-// text, draws nothing. Returns TRUE, or FALSE when nothing could be drawn.
+// text, draws nothing (the call still reaches the surface as an empty text) and returns FALSE.
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
 
 // Selects the font object into the surface for later texts and returns the one selected before

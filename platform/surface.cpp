@@ -45,9 +45,11 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
 }
 
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {
-    if (hdc == nullptr || text == nullptr || count <= 0) return FALSE;
-    hdc->OnTextOut(x, y, std::string_view(text, static_cast<size_t>(count)));
-    return TRUE;
+    if (hdc == nullptr) return FALSE;
+    // An empty call still reaches the surface, so a recording shows it; it draws nothing.
+    const bool empty = text == nullptr || count <= 0;
+    hdc->OnTextOut(x, y, empty ? std::string_view() : std::string_view(text, static_cast<size_t>(count)));
+    return empty ? FALSE : TRUE;
 }
 
 const CFont* SelectFont(HDC hdc, const CFont* font) {

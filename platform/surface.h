@@ -34,7 +34,7 @@ protected:
     // A line from the current position; the end pixel belongs to the next line.
     virtual void OnLineTo(POINT from, POINT to) = 0;
     virtual void OnSetPixel(int x, int y, COLORREF color) = 0;
-    // Never called with an empty text.
+    // Also called for an empty text (count 0), which must draw nothing.
     virtual void OnTextOut(int x, int y, std::string_view text) = 0;
     // The font is now current(); called after the description has been copied.
     virtual void OnSelectFont(const LogicalFont& font) = 0;

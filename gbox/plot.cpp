@@ -1,0 +1,102 @@
+// Plotting primitives, annotations, and the font and cursor helpers around a paint.
+
+#include <cstdint>
+#include <limits>
+
+#include "gbox/gbox.h"
+#include "gbox/pixel.h"
+#include "gbox/saturate.h"
+#include "platform/cursor.h"
+#include "platform/font.h"
+
+int GBox::PlotPixel(HDC hdc, double x, double y, COLORREF color, int rangeCheck) const {
+    if (!m_visible) return 0;
+    if (rangeCheck && !InWorld(x, y)) return 0;
+    const POINT p = WorldToPixel(x, y, 0);
+    SetPixel(hdc, p.x, p.y, color);
+    return 1;
+}
+
+int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
+                     int rangeCheck) const {
+    if (!m_visible) return 0;
+    if (rangeCheck && !InWorld(x, y)) return 0;
+    const POINT centre = WorldToPixel(x, y, 0);
+    constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+    for (int64_t dx = -int64_t{halfSize}; dx <= halfSize; ++dx) {
+        const int64_t px = centre.x + dx;
+        if (px < kLow || px > kHigh) continue;
+        for (int64_t dy = -int64_t{halfSize}; dy <= halfSize; ++dy) {
+            const int64_t py = centre.y + dy;
+            if (py < kLow || py > kHigh) continue;
+            SetPixel(hdc, static_cast<int>(px), static_cast<int>(py), color);
+        }
+    }
+    return 1;
+}
+
+void GBox::MoveToWorld(double x, double y) { m_penPos = WorldToPixel(x, y, 0); }
+
+void GBox::LineToWorld(HDC hdc, double x, double y, int rangeCheck) {
+    if (!m_visible) return;
+    if (rangeCheck && !InWorld(x, y)) return;
+    const POINT p = WorldToPixel(x, y, 0);
+    MoveToEx(hdc, m_penPos.x, m_penPos.y, nullptr);
+    LineTo(hdc, p.x, p.y);
+    m_penPos = p;
+}
+
+void GBox::DrawCross(HDC hdc, double x, double y) {
+    const POINT kept = m_penPos;
+    MoveToWorld(m_xMin, y);
+    LineToWorld(hdc, m_xMax, y, 0);
+    MoveToWorld(x, m_yMin);
+    LineToWorld(hdc, x, m_yMax, 0);
+    m_penPos = kept;
+}
+
+void GBox::TextAt(HDC hdc, double x, double y, CString text) const {
+    const POINT p = WorldToPixel(x, y, 0);
+    TextOutA(hdc, p.x, p.y, text.c_str(), text.GetLength());
+}
+
+void GBox::GetCaption(int decimals, int above, int* px, int* py, CString* caption) const {
+    if (!m_visible) {
+        *px = 0;
+        *py = 0;
+        caption->Empty();
+        return;
+    }
+    // The values go in SetWorld's order: the pair after "X(" is xMin, yMin.
+    CString range;
+    if (decimals) {
+        range.Format("> X(%0.7f,%0.7f)Y(%0.7f,%0.7f)", m_xMin, m_yMin, m_xMax, m_yMax);
+    } else {
+        range.Format("> X(%0.3f,%0.3f)Y(%0.3f,%0.3f)", m_xMin, m_yMin, m_xMax, m_yMax);
+    }
+    *caption = m_title + range;
+    if (above) {
+        const POINT p = WorldToPixel(m_xMin, m_yMax, 0);
+        *px = p.x;
+        *py = OffsetPixel(p.y, -18);
+    } else {
+        const POINT p = WorldToPixel(m_xMin, m_yMin, 0);
+        *px = p.x;
+        *py = OffsetPixel(p.y, 2);
+    }
+}
+
+void GBox::SetWaitCursor(int wait) {
+    SetCursor(LoadStandardCursor(wait == 1 ? IDC_WAIT : IDC_ARROW));
+}
+
+void GBox::MakeFont(int height, int weightHundreds, int italic, int vertical, CFont& font) {
+    int64_t weight = int64_t{weightHundreds} * 100;
+    if (weight > 1000) weight %= 1000;
+    const int angle = vertical ? 900 : 0;
+    font.DeleteObject();
+    font.CreateFont(height, 0, angle, angle, SaturateToInt32(weight), italic ? 1 : 0, 0, 0,
+                    ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                    VARIABLE_PITCH | FF_ROMAN, "Times New Roman");
+}
