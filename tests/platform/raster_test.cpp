@@ -7,15 +7,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/buffer_surface.h"
 #include "platform/gdi.h"
 #include "platform/trace_replay.h"
+#include "tests/platform/gdi_reference.h"
 
 namespace {
 
@@ -173,42 +172,9 @@ TEST(RasterPixel, SetsOnlyInsideTheBuffer) {
     EXPECT_EQ(ArgbFromColor(0x123456), 0xFF563412u);
 }
 
-// The reference drawings: scripts of surface calls with every non-white pixel the graphics
-// interface produced for them ("= x y RRGGBB" lines).
-struct Reference {
-    std::string name;
-    std::string script;
-    int width = 0, height = 0;
-    std::vector<Pixel> expected;
-};
-
-Reference LoadReference(int index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "case-%02d", index);
-    Reference ref;
-    ref.name = name;
-    std::ifstream in(std::string(KORRIN_TEST_DATA_DIR) + "/gdi-reference/" + name + ".txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    ref.script = text.str();
-    std::istringstream lines(ref.script);
-    std::string line;
-    while (std::getline(lines, line)) {
-        int x = 0, y = 0;
-        unsigned rgb = 0;
-        if (std::sscanf(line.c_str(), "# size %dx%d", &ref.width, &ref.height) == 2) continue;
-        if (std::sscanf(line.c_str(), "= %d %d %x", &x, &y, &rgb) == 3) {
-            ref.expected.push_back({x, y, 0xFF000000u | rgb});
-        }
-    }
-    std::sort(ref.expected.begin(), ref.expected.end());
-    return ref;
-}
-
 TEST(RasterReference, AllReferenceDrawingsMatchPixelForPixel) {
-    constexpr int kCases = 30;
-    for (int i = 0; i < kCases; ++i) {
-        const Reference ref = LoadReference(i);
+    for (int i = 0; i < kGdiReferenceCount; ++i) {
+        const GdiReference ref = LoadGdiReference(i);
         SCOPED_TRACE(ref.name);
         ASSERT_GT(ref.width, 0) << "missing size line";
         ASSERT_FALSE(ref.expected.empty());
@@ -219,7 +185,9 @@ TEST(RasterReference, AllReferenceDrawingsMatchPixelForPixel) {
         Image image(ref.width, ref.height);
         BufferSurface surface(image.buffer());
         trace.Replay(surface.hdc());
-        EXPECT_EQ(Describe(image.Changed()), Describe(ref.expected));
+        std::vector<Pixel> expected;
+        for (const GdiReference::Pixel& p : ref.expected) expected.push_back({p.x, p.y, p.argb});
+        EXPECT_EQ(Describe(image.Changed()), Describe(expected));
     }
 }
 
