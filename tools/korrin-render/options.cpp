@@ -77,12 +77,12 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* opt
             return false;
         }
         if (row->argument == nullptr && hasValue) {
-            *error = std::string(row->name) + " takes no argument";
+            *error = std::string(word) + " takes no argument";
             return false;
         }
         if (row->argument != nullptr && !hasValue) {
             if (i + 1 == args.size()) {
-                *error = std::string(row->name) + " needs an argument " + row->argument;
+                *error = std::string(word) + " needs an argument " + row->argument;
                 return false;
             }
             value = args[++i];
