@@ -122,7 +122,11 @@ public:
     }
 
     static std::string Shown(std::string_view word) {
-        return word.empty() ? std::string("the end of the line") : "'" + std::string(word) + "'";
+        if (word.empty()) return "the end of the line";
+        std::string out(1, '\'');
+        out.append(word);
+        out += '\'';
+        return out;
     }
 
 private:
