@@ -20,11 +20,16 @@ bool IsDirect32Bit(QImage::Format format, bool* rgbaOrder) {
     switch (format) {
         case QImage::Format_RGB32:
         case QImage::Format_ARGB32:
-        case QImage::Format_ARGB32_Premultiplied: *rgbaOrder = false; return true;
+        case QImage::Format_ARGB32_Premultiplied:
+            *rgbaOrder = false;
+            return true;
         case QImage::Format_RGBX8888:
         case QImage::Format_RGBA8888:
-        case QImage::Format_RGBA8888_Premultiplied: *rgbaOrder = true; return true;
-        default: return false;
+        case QImage::Format_RGBA8888_Premultiplied:
+            *rgbaOrder = true;
+            return true;
+        default:
+            return false;
     }
 }
 
