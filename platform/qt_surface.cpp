@@ -75,6 +75,12 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
         // Painting begins first: from then on a copy of the image is a deep one, so the bits
         // taken below stay this image's own.
         p.active = p.painter.begin(image);
+        // The painter of an image with a device pixel ratio works in scaled units; undo that, so
+        // texts use the same image pixels as everything else.
+        if (p.active && image->devicePixelRatio() != 1.0) {
+            const qreal ratio = image->devicePixelRatio();
+            p.painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        }
         m_pixels = PixelBuffer{reinterpret_cast<uint32_t*>(image->bits()), image->width(),
                                image->height(), image->bytesPerLine() / 4};
     } else {
@@ -96,7 +102,15 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
 QtSurface::~QtSurface() {
     Painting& p = *m_painting;
     if (p.active) p.painter.end();
-    if (p.target != nullptr) *p.target = p.copy.convertToFormat(p.target->format());
+    if (p.target == nullptr) return;
+    // Back to the image's own format; an indexed image keeps its colour table, each colour drawn
+    // becoming its nearest entry, so untouched pixels keep their indices.
+    if (p.target->colorCount() > 0) {
+        *p.target = p.copy.convertToFormat(p.target->format(), p.target->colorTable(),
+                                           Qt::ThresholdDither);
+    } else {
+        *p.target = p.copy.convertToFormat(p.target->format(), Qt::ThresholdDither);
+    }
 }
 
 void QtSurface::OnRectangle(const RECT& asCalled) {
