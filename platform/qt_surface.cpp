@@ -40,7 +40,6 @@ QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue
 // Everything that needs Qt: the painter (for texts, and for all drawing on non-image devices),
 // the font in use, and the 32-bit copy of an image of another format.
 struct QtSurface::Painting {
-    QPaintDevice* device = nullptr;
     QImage* target = nullptr;  // an image of another format, written back at the end
     QImage copy;
     QPainter painter;
@@ -59,7 +58,6 @@ struct QtSurface::Painting {
 QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Painting>()) {
     Painting& p = *m_painting;
     if (device == nullptr) return;
-    p.device = device;
     QPaintDevice* paintOn = device;
     if (device->devType() == QInternal::Image) {
         auto* image = static_cast<QImage*>(device);
