@@ -150,8 +150,8 @@ public:
     // Fills a square of (2 * halfSize + 1)^2 pixels around the point's pixel, column by column
     // from the left, each column from the top; halfSize 0 sets one pixel, a negative one none.
     // Only the centre is range-checked. Returns 1 when it drew (also for a negative halfSize),
-    // 0 when the box is invisible or the centre was refused. Pixels that would lie beyond the
-    // 32-bit range are left out.
+    // 0 when the box is invisible or the centre was refused. Pixels outside the surface's clip
+    // box (GetClipBox) are left out, so the cost is bounded by the surface's size.
     int PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
                    int rangeCheck) const;
 
