@@ -1,7 +1,7 @@
 // Plotting primitives, annotations, and the font and cursor helpers around a paint.
 
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "gbox/gbox.h"
 #include "gbox/pixel.h"
@@ -22,14 +22,18 @@ int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
     if (!m_visible) return 0;
     if (rangeCheck && !InWorld(x, y)) return 0;
     const POINT centre = WorldToPixel(x, y, 0);
-    constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
-    constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
-    for (int64_t dx = -int64_t{halfSize}; dx <= halfSize; ++dx) {
-        const int64_t px = centre.x + dx;
-        if (px < kLow || px > kHigh) continue;
-        for (int64_t dy = -int64_t{halfSize}; dy <= halfSize; ++dy) {
-            const int64_t py = centre.y + dy;
-            if (py < kLow || py > kHigh) continue;
+    // Only the part of the square inside the surface's visible area is set, in the same
+    // column-by-column order: the pixels outside could not change anyway, and a hostile
+    // half-size then costs no more than the surface has pixels.
+    RECT clip{};
+    GetClipBox(hdc, &clip);
+    const int64_t h = halfSize;
+    const int64_t left = std::max(int64_t{centre.x} - h, int64_t{clip.left});
+    const int64_t right = std::min(int64_t{centre.x} + h, int64_t{clip.right} - 1);
+    const int64_t top = std::max(int64_t{centre.y} - h, int64_t{clip.top});
+    const int64_t bottom = std::min(int64_t{centre.y} + h, int64_t{clip.bottom} - 1);
+    for (int64_t px = left; px <= right; ++px) {
+        for (int64_t py = top; py <= bottom; ++py) {
             SetPixel(hdc, static_cast<int>(px), static_cast<int>(py), color);
         }
     }

@@ -1,6 +1,6 @@
 #include "platform/surface.h"
 
-#include <cstring>
+#include <limits>
 
 const CFont& Surface::DefaultFont() {
     static const CFont* font = [] {
@@ -15,6 +15,17 @@ const CFont& Surface::DefaultFont() {
 Surface::Surface() : m_font(&DefaultFont()), m_fontDescription(DefaultFont().GetLogicalFont()) {}
 
 Surface::~Surface() = default;
+
+RECT Surface::ClipBox() const {
+    return RECT{std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min(),
+                std::numeric_limits<LONG>::max(), std::numeric_limits<LONG>::max()};
+}
+
+BOOL GetClipBox(HDC hdc, RECT* box) {
+    if (hdc == nullptr || box == nullptr) return FALSE;
+    *box = hdc->ClipBox();
+    return TRUE;
+}
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (hdc == nullptr) return FALSE;

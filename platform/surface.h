@@ -27,6 +27,10 @@ public:
     // The font a fresh surface has selected: a plain sans-serif with a cell height of 16 pixels.
     static const CFont& DefaultFont();
 
+    // The visible area, edges inclusive of left/top and exclusive of right/bottom. The base
+    // class has no bounds: the whole 32-bit range.
+    virtual RECT ClipBox() const;
+
 protected:
     // The rectangle as called, corners not yet in order (the recording keeps the call as made;
     // a drawing backend sorts with SortedRect).
@@ -47,6 +51,7 @@ private:
     friend COLORREF SetPixel(HDC, int, int, COLORREF);
     friend BOOL TextOutA(HDC, int, int, const char*, int);
     friend const CFont* SelectFont(HDC, const CFont*);
+    friend BOOL GetClipBox(HDC, RECT*);
 
     POINT m_position{0, 0};
     const CFont* m_font;

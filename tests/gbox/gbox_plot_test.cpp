@@ -68,16 +68,28 @@ TEST(GBoxPlotMarker, FillsColumnByColumnFromTheTop) {
     EXPECT_THAT(refused.lines(), IsEmpty());
 }
 
-// A marker at the edge of the 32-bit range keeps the pixels that exist and wraps none.
+// Only the visible part of a marker is set, in the usual order: a huge half-size costs no more
+// than the surface has pixels.
+TEST(GBoxPlotMarker, ClippedToTheSurface) {
+    const GBox box = LaidOut();
+    RecordingSurface surface(RECT{0, 0, 3, 2});
+    EXPECT_EQ(box.PlotMarker(surface.hdc(), -0.5, 1.0, std::numeric_limits<int>::max(), 0, 1),
+              1);
+    EXPECT_THAT(surface.lines(),
+                ElementsAre("SetPixel 0 0 0x000000", "SetPixel 0 1 0x000000",
+                            "SetPixel 1 0 0x000000", "SetPixel 1 1 0x000000",
+                            "SetPixel 2 0 0x000000", "SetPixel 2 1 0x000000"));
+}
+
+// A marker at the edge of the 32-bit range wraps nothing. Even a surface without bounds ends
+// before column 2^31 - 1 (its clip box is right-exclusive), so one column is left here.
 TEST(GBoxPlotMarker, PixelsBeyondTheRangeAreLeftOut) {
     const GBox box = LaidOut();
     RecordingSurface surface;
     box.PlotMarker(surface.hdc(), 1e300, 0, 1, 0, 0);
     EXPECT_THAT(surface.lines(),
                 ElementsAre("SetPixel 2147483646 299 0x000000", "SetPixel 2147483646 300 0x000000",
-                            "SetPixel 2147483646 301 0x000000", "SetPixel 2147483647 299 0x000000",
-                            "SetPixel 2147483647 300 0x000000",
-                            "SetPixel 2147483647 301 0x000000"));
+                            "SetPixel 2147483646 301 0x000000"));
 }
 
 TEST(GBoxLineToWorld, PolylineSkipsRefusedPointsAndIgnoresOtherDrawing) {
