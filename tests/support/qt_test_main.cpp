@@ -7,6 +7,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Without a platform named, run offscreen: the build lists the tests (gtest discovery)
+    // outside ctest's environment, often where there is no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
