@@ -13,7 +13,7 @@ TEST(DialogUnits, MulDivRoundsHalfAwayFromZero) {
     EXPECT_EQ(MulDiv(5, 6, 4), 8);    // 7.5
     EXPECT_EQ(MulDiv(-5, 6, 4), -8);  // -7.5
     EXPECT_EQ(MulDiv(5, -6, 4), -8);
-    EXPECT_EQ(MulDiv(7, 13, 8), 11);  // 11.375
+    EXPECT_EQ(MulDiv(7, 13, 8), 11);            // 11.375
     EXPECT_EQ(MulDiv(1 << 30, 8, 8), 1 << 30);  // the product needs more than 32 bits
 }
 
@@ -57,23 +57,36 @@ TEST(GBoxTemplate, DialogStyleFontAndSize) {
 
 // The controls in template order, which is the tab order; every kind has one style word.
 TEST(GBoxTemplate, ControlsInOrderWithTheirStyles) {
-    const std::vector<int> kIds = {1,    2,    1000, 1001, 1002, 1003, -1,   -1,   -1,
-                                   -1,   -1,   1004, 1005, 1006, 1007, -1,   -1,   1008,
-                                   -1,   1009, 1010, 1011, 1012, -1,   -1,   -1,   -1,
-                                   1013, 1014, 1015, 1016, 1017, 1018, 1019};
+    const std::vector<int> kIds = {
+        1,    2,  1000, 1001, 1002, 1003, -1, -1, -1, -1, -1,   1004, 1005, 1006, 1007, -1,   -1,
+        1008, -1, 1009, 1010, 1011, 1012, -1, -1, -1, -1, 1013, 1014, 1015, 1016, 1017, 1018, 1019};
     std::vector<int> ids;
     for (const DialogControl& c : kGBoxDialogTemplate.controls) {
         ids.push_back(c.id);
         SCOPED_TRACE(std::to_string(ids.size()) + ": " + c.text);
         const bool percent = c.id >= 1004 && c.id <= 1007;
         switch (c.kind) {
-            case ControlKind::DefPushButton: EXPECT_EQ(c.style, 0x50010001u); break;
-            case ControlKind::PushButton: EXPECT_EQ(c.style, 0x50010000u); break;
-            case ControlKind::Edit: EXPECT_EQ(c.style, percent ? 0x50812081u : 0x50810080u); break;
-            case ControlKind::AutoCheckBox: EXPECT_EQ(c.style, 0x50010003u); break;
-            case ControlKind::Static: EXPECT_EQ(c.style, 0x50020000u); break;
-            case ControlKind::GroupBox: EXPECT_EQ(c.style, 0x50000007u); break;
-            case ControlKind::Icon: ADD_FAILURE() << "the settings dialog has no icon"; break;
+            case ControlKind::DefPushButton:
+                EXPECT_EQ(c.style, 0x50010001u);
+                break;
+            case ControlKind::PushButton:
+                EXPECT_EQ(c.style, 0x50010000u);
+                break;
+            case ControlKind::Edit:
+                EXPECT_EQ(c.style, percent ? 0x50812081u : 0x50810080u);
+                break;
+            case ControlKind::AutoCheckBox:
+                EXPECT_EQ(c.style, 0x50010003u);
+                break;
+            case ControlKind::Static:
+                EXPECT_EQ(c.style, 0x50020000u);
+                break;
+            case ControlKind::GroupBox:
+                EXPECT_EQ(c.style, 0x50000007u);
+                break;
+            case ControlKind::Icon:
+                ADD_FAILURE() << "the settings dialog has no icon";
+                break;
         }
     }
     EXPECT_EQ(ids, kIds);

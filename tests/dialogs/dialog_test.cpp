@@ -115,13 +115,14 @@ protected:
 
 private:
     static constexpr DialogControl kControls[] = {
-        {IDOK, ControlKind::DefPushButton, 10, 30, 40, 14, "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+        {IDOK, ControlKind::DefPushButton, 10, 30, 40, 14, "OK",
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP},
         {IDCANCEL, ControlKind::PushButton, 60, 30, 40, 14, "Cancel",
          WS_CHILD | WS_VISIBLE | WS_TABSTOP},
         {10, ControlKind::Edit, 10, 10, 40, 12, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP},
     };
-    static constexpr DialogTemplate kTemplate{1, "Count", 110, 50, "MS Sans Serif", 8,
-                                              WS_POPUP, kControls};
+    static constexpr DialogTemplate kTemplate{1, "Count",  110,      50, "MS Sans Serif",
+                                              8, WS_POPUP, kControls};
 };
 
 TEST(DialogRun, OkSavesAndClosesOnlyOnSuccessCancelNeverSaves) {

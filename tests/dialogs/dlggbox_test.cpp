@@ -1,6 +1,8 @@
 // The "GBox settings" dialog, driven like a user: typing into the edits, clicking the buttons
 // and check boxes, pressing keys, while its modal run is open.
 
+#include "dialogs/dlggbox.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,16 +13,15 @@
 #include <string>
 
 #include "dialog_driver.h"
-#include "dialogs/dlggbox.h"
 
 namespace {
 
 // Every setting of a box that the dialog edits, for comparing boxes as a whole.
 struct Settings {
-    std::array<int, 4> pct;      // left, top, right, bottom
+    std::array<int, 4> pct;       // left, top, right, bottom
     std::array<double, 4> world;  // xMin, yMin, xMax, yMax
-    std::array<int, 6> ticks;    // x, y count; x, y length; x, y digits
-    std::array<int, 5> flags;    // round scales, ticks, labels, fat border, visible
+    std::array<int, 6> ticks;     // x, y count; x, y length; x, y digits
+    std::array<int, 5> flags;     // round scales, ticks, labels, fat border, visible
     std::string title;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -82,11 +83,11 @@ TEST_F(GBoxDialogTest, FreshBoxShowsItsDefaults) {
         const char* text;
     };
     constexpr Shown kShown[] = {
-        {IDC_PCT_LEFT, "50"},     {IDC_PCT_TOP, "10"},       {IDC_PCT_RIGHT, "90"},
-        {IDC_PCT_BOTTOM, "90"},   {IDC_WORLD_XMIN, "-0.5"},  {IDC_WORLD_XMAX, "1"},
-        {IDC_WORLD_YMIN, "-1"},   {IDC_WORLD_YMAX, "1"},     {IDC_TITLE_TEXT, "tobrel"},
-        {IDC_TICK_X_NUMBER, "4"}, {IDC_TICK_Y_NUMBER, "8"},  {IDC_TICK_X_WIDTH, "4"},
-        {IDC_TICK_Y_WIDTH, "4"},  {IDC_TICK_X_DIGITS, "2"},  {IDC_TICK_Y_DIGITS, "2"},
+        {IDC_PCT_LEFT, "50"},     {IDC_PCT_TOP, "10"},      {IDC_PCT_RIGHT, "90"},
+        {IDC_PCT_BOTTOM, "90"},   {IDC_WORLD_XMIN, "-0.5"}, {IDC_WORLD_XMAX, "1"},
+        {IDC_WORLD_YMIN, "-1"},   {IDC_WORLD_YMAX, "1"},    {IDC_TITLE_TEXT, "tobrel"},
+        {IDC_TICK_X_NUMBER, "4"}, {IDC_TICK_Y_NUMBER, "8"}, {IDC_TICK_X_WIDTH, "4"},
+        {IDC_TICK_Y_WIDTH, "4"},  {IDC_TICK_X_DIGITS, "2"}, {IDC_TICK_Y_DIGITS, "2"},
     };
     constexpr int kChecks[] = {IDC_CHECK_VISIBLE, IDC_CHECK_FAT_BORDER, IDC_CHECK_SHOW_LABELS,
                                IDC_CHECK_SHOW_TICKS, IDC_CHECK_ROUND_SCALES};
@@ -117,8 +118,7 @@ TEST_F(GBoxDialogTest, ClosingWithoutChangeStoresTheLoadedSettings) {
         {"EnterInAnEdit",
          [](CDialog& d) { QTest::keyClick(EditOf(d, IDC_WORLD_YMIN), Qt::Key_Return); }, IDOK},
         {"EnterOnACheckBox",
-         [](CDialog& d) { QTest::keyClick(d.GetDlgItem(IDC_CHECK_VISIBLE), Qt::Key_Enter); },
-         IDOK},
+         [](CDialog& d) { QTest::keyClick(d.GetDlgItem(IDC_CHECK_VISIBLE), Qt::Key_Enter); }, IDOK},
         {"EnterOnCancel",
          [](CDialog& d) {
              d.GetDlgItem(IDCANCEL)->setFocus();
@@ -245,7 +245,6 @@ TEST_F(GBoxDialogTest, RefusedFieldsKeepTheDialogOpen) {
             EXPECT_EQ(FocusedId(m_dlg), c.id);
             QLineEdit* edit = EditOf(m_dlg, c.id);
             EXPECT_EQ(edit->selectedText(), edit->text());
-            EXPECT_EQ(edit->text().size(), edit->selectedText().size());
             Click(m_dlg, IDCANCEL);
         });
         EXPECT_EQ(m_dlg.lastResult, IDCANCEL);
@@ -267,19 +266,30 @@ TEST_F(GBoxDialogTest, AcceptedValuesReachTheSetters) {
         {"PercentBounds",
          {{IDC_PCT_LEFT, "1"}, {IDC_PCT_TOP, "1"}, {IDC_PCT_RIGHT, "100"}, {IDC_PCT_BOTTOM, "100"}},
          {},
-         [](Settings& s) { s.pct = {1, 1, 100, 100}; }},
+         [](Settings& s) {
+             s.pct = {1, 1, 100, 100};
+         }},
         {"LeftAboveRightIsRepaired",
          {{IDC_PCT_LEFT, "60"}, {IDC_PCT_RIGHT, "40"}},
          {},
-         [](Settings& s) { s.pct = {1, 10, 40, 90}; }},
+         [](Settings& s) {
+             s.pct = {1, 10, 40, 90};
+         }},
         {"ReversedWorldIsKept",
          {{IDC_WORLD_XMIN, "5"}, {IDC_WORLD_XMAX, "2"}},
          {},
-         [](Settings& s) { s.world[0] = 5.0; s.world[2] = 2.0; }},
+         [](Settings& s) {
+             s.world[0] = 5.0;
+             s.world[2] = 2.0;
+         }},
         {"BlanksAroundNumbers",
          {{IDC_WORLD_YMIN, "  -2 "}, {IDC_WORLD_YMAX, " 3"}, {IDC_TICK_Y_NUMBER, " 5  "}},
          {},
-         [](Settings& s) { s.world[1] = -2.0; s.world[3] = 3.0; s.ticks[1] = 5; }},
+         [](Settings& s) {
+             s.world[1] = -2.0;
+             s.world[3] = 3.0;
+             s.ticks[1] = 5;
+         }},
         {"AnyTickSettings",
          {{IDC_TICK_X_NUMBER, "0"},
           {IDC_TICK_Y_NUMBER, "-3"},
@@ -297,7 +307,9 @@ TEST_F(GBoxDialogTest, AcceptedValuesReachTheSetters) {
         {"FlagsCleared",
          {},
          {IDC_CHECK_VISIBLE, IDC_CHECK_FAT_BORDER, IDC_CHECK_SHOW_LABELS, IDC_CHECK_SHOW_TICKS},
-         [](Settings& s) { s.flags = {1, 0, 0, 0, 0}; }},
+         [](Settings& s) {
+             s.flags = {1, 0, 0, 0, 0};
+         }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -332,12 +344,12 @@ TEST_F(GBoxDialogTest, ShownValuesComeBackUnchanged) {
 TEST_F(GBoxDialogTest, CancelAfterARefusedOkStoresTheFieldsBeforeIt) {
     m_box.m_roundScales = 0;
     Edit([&] {
-        Type(m_dlg, IDC_PCT_BOTTOM, "80");      // exchanged first
-        Type(m_dlg, IDC_WORLD_XMAX, "7");       // 5th
-        Type(m_dlg, IDC_WORLD_XMIN, "seven");   // 6th: refused
-        Type(m_dlg, IDC_TITLE_TEXT, "changed"); // 9th
-        Type(m_dlg, IDC_TICK_X_DIGITS, "3");    // 14th
-        Click(m_dlg, IDC_CHECK_ROUND_SCALES);   // 20th
+        Type(m_dlg, IDC_PCT_BOTTOM, "80");       // exchanged first
+        Type(m_dlg, IDC_WORLD_XMAX, "7");        // 5th
+        Type(m_dlg, IDC_WORLD_XMIN, "seven");    // 6th: refused
+        Type(m_dlg, IDC_TITLE_TEXT, "changed");  // 9th
+        Type(m_dlg, IDC_TICK_X_DIGITS, "3");     // 14th
+        Click(m_dlg, IDC_CHECK_ROUND_SCALES);    // 20th
         Click(m_dlg, IDOK);
         EXPECT_EQ(m_messages.texts.size(), 2u);
         EXPECT_EQ(FocusedId(m_dlg), IDC_WORLD_XMIN);
@@ -356,9 +368,9 @@ TEST_F(GBoxDialogTest, PercentFieldsTakeDigitsOnly) {
         bool digitsOnly;
     };
     constexpr Field kFields[] = {
-        {IDC_PCT_LEFT, true},       {IDC_PCT_TOP, true},         {IDC_PCT_RIGHT, true},
-        {IDC_PCT_BOTTOM, true},     {IDC_WORLD_XMIN, false},     {IDC_WORLD_YMAX, false},
-        {IDC_TITLE_TEXT, false},    {IDC_TICK_X_NUMBER, false},  {IDC_TICK_Y_DIGITS, false},
+        {IDC_PCT_LEFT, true},    {IDC_PCT_TOP, true},        {IDC_PCT_RIGHT, true},
+        {IDC_PCT_BOTTOM, true},  {IDC_WORLD_XMIN, false},    {IDC_WORLD_YMAX, false},
+        {IDC_TITLE_TEXT, false}, {IDC_TICK_X_NUMBER, false}, {IDC_TICK_Y_DIGITS, false},
     };
     Edit([&] {
         for (const Field& f : kFields) {
@@ -374,13 +386,28 @@ TEST_F(GBoxDialogTest, PercentFieldsTakeDigitsOnly) {
 }
 
 TEST_F(GBoxDialogTest, TabWalksTheTemplateOrder) {
-    const std::vector<int> kOrder = {
-        IDCANCEL,          IDC_WORLD_XMIN,       IDC_WORLD_XMAX,        IDC_WORLD_YMIN,
-        IDC_WORLD_YMAX,    IDC_PCT_LEFT,         IDC_PCT_TOP,           IDC_PCT_RIGHT,
-        IDC_PCT_BOTTOM,    IDC_TITLE_TEXT,       IDC_CHECK_VISIBLE,     IDC_CHECK_FAT_BORDER,
-        IDC_CHECK_SHOW_LABELS, IDC_CHECK_SHOW_TICKS, IDC_TICK_X_NUMBER, IDC_TICK_X_WIDTH,
-        IDC_TICK_X_DIGITS, IDC_TICK_Y_NUMBER,    IDC_TICK_Y_WIDTH,      IDC_TICK_Y_DIGITS,
-        IDC_CHECK_ROUND_SCALES, IDOK};
+    const std::vector<int> kOrder = {IDCANCEL,
+                                     IDC_WORLD_XMIN,
+                                     IDC_WORLD_XMAX,
+                                     IDC_WORLD_YMIN,
+                                     IDC_WORLD_YMAX,
+                                     IDC_PCT_LEFT,
+                                     IDC_PCT_TOP,
+                                     IDC_PCT_RIGHT,
+                                     IDC_PCT_BOTTOM,
+                                     IDC_TITLE_TEXT,
+                                     IDC_CHECK_VISIBLE,
+                                     IDC_CHECK_FAT_BORDER,
+                                     IDC_CHECK_SHOW_LABELS,
+                                     IDC_CHECK_SHOW_TICKS,
+                                     IDC_TICK_X_NUMBER,
+                                     IDC_TICK_X_WIDTH,
+                                     IDC_TICK_X_DIGITS,
+                                     IDC_TICK_Y_NUMBER,
+                                     IDC_TICK_Y_WIDTH,
+                                     IDC_TICK_Y_DIGITS,
+                                     IDC_CHECK_ROUND_SCALES,
+                                     IDOK};
     Edit([&] {
         ASSERT_EQ(FocusedId(m_dlg), IDOK);
         std::vector<int> visited;

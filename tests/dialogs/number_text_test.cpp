@@ -1,6 +1,8 @@
 // The text form of dialog numbers: what is shown reads back as the same value, and reading
 // refuses everything but one number with blanks around it.
 
+#include "platform/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,8 +10,6 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-
-#include "platform/number_text.h"
 
 namespace {
 
@@ -19,8 +19,9 @@ TEST(NumberText, FormatsShortestForms) {
         const char* text;
     };
     constexpr Case kCases[] = {
-        {1.0, "1"},       {-0.5, "-0.5"},      {0.1, "0.1"},       {1e20, "1e+20"},
-        {-1e-5, "-1e-05"}, {123456789012345.0, "123456789012345"}, {-0.0, "-0"},
+        {1.0, "1"},      {-0.5, "-0.5"},    {0.1, "0.1"},
+        {1e20, "1e+20"}, {-1e-5, "-1e-05"}, {123456789012345.0, "123456789012345"},
+        {-0.0, "-0"},
     };
     for (const Case& c : kCases) EXPECT_EQ(FormatNumber(c.value).str(), c.text);
     EXPECT_EQ(FormatNumber(INT_MIN).str(), "-2147483648");
@@ -28,9 +29,9 @@ TEST(NumberText, FormatsShortestForms) {
 }
 
 TEST(NumberText, ShownDoublesReadBackUnchanged) {
-    const double kValues[] = {0.1 + 0.2,     1.0 / 3.0, 0.123456789012345, -123456.789012345,
-                              DBL_MAX,       -DBL_MIN,  5e-324,            std::nextafter(1.0, 2.0),
-                              3.2000000000000002};
+    const double kValues[] = {
+        0.1 + 0.2, 1.0 / 3.0, 0.123456789012345,        -123456.789012345, DBL_MAX,
+        -DBL_MIN,  5e-324,    std::nextafter(1.0, 2.0), 3.2000000000000002};
     for (double value : kValues) {
         SCOPED_TRACE(FormatNumber(value).c_str());
         double back = 0.0;
