@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt_surface.h"
 #include "platform/surface.h"
 
 // The bridge through which the widgets report to their window.
@@ -525,9 +526,12 @@ HDC CWnd::BeginPaint(PAINTSTRUCT* paint) {
         if (!Deliver(erase)) return nullptr;
         ps.fErase = erase.result == 0 ? TRUE : FALSE;
     }
-    m_paintSurface.reset();
-    // FIXME: the paint surface of the client widget comes with the Qt drawing surface.
-    m_paintSurface = std::make_unique<NullSurface>();
+    m_paintSurface.reset();  // one painter on the widget at a time
+    if (m_inPaint && m_client != nullptr) {
+        m_paintSurface = std::make_unique<QtSurface>(m_client);
+    } else {
+        m_paintSurface = std::make_unique<NullSurface>();
+    }
     ps.hdc = m_paintSurface->hdc();
     if (m_inPaint) ps.rcPaint = m_paintArea;
     if (paint != nullptr) *paint = ps;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/childview.h"
+#include "tests/support/golden_image.h"
 
 namespace {
 
@@ -163,6 +164,12 @@ TEST_F(ViewTest, ClientAreaIsErasedInTheWindowColour) {
     for (QPoint p : {QPoint(0, 599), QPoint(799, 599), QPoint(300, 400)}) {
         EXPECT_EQ(image.pixelColor(p), QColor(255, 255, 255)) << p.x() << "," << p.y();
     }
+}
+
+// The widget's own paint gives exactly the picture drawn off screen.
+TEST_F(ViewTest, PaintsTheSamePictureAsOffScreen) {
+    const QImage image = m_view.GetClientWidget()->grab().toImage();
+    EXPECT_TRUE(MatchesGolden(image, KORRIN_TEST_DATA_DIR, KORRIN_TEST_OUTPUT_DIR, "scene-800x600"));
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
+// Without --replay the picture is the view's demo scene of a default box.
 struct RenderOptions {
     std::string replay;  // --replay TRACE
     int width = 0;       // --size WxH
     int height = 0;
     std::string output;  // -o / --output OUT.png
+    bool click = false;  // --click PX,PY (scene only)
+    POINT clickPoint{0, 0};
+    std::string trace;   // --trace OUT.trace (scene only)
     bool help = false;   // --help
 };
 
