@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/childview.h"
+#include "platform/qt_cursor.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QtCursorBackend cursors;  // shows the scene's wait cursor
     DemoWindow window;
     if (!window.CreateEx(0, nullptr, "korrin view", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                          CW_USEDEFAULT, 800, 600, nullptr, 0)) {
