@@ -483,7 +483,8 @@ void CWnd::SetNonClientBar(QWidget* bar) {
 
 BOOL CWnd::ShowWindow(int command) {
     if (m_window == nullptr) return FALSE;
-    const BOOL wasVisible = m_window->isVisible() ? TRUE : FALSE;
+    // The window's own visibility, whatever its parent's.
+    const BOOL wasVisible = (m_style & WS_VISIBLE) != 0 ? TRUE : FALSE;
     if (command == SW_HIDE) {
         m_window->hide();
         m_style &= ~WS_VISIBLE;
@@ -510,6 +511,12 @@ void CWnd::Invalidate(BOOL erase) {
         m_noEraseRequested = true;
     }
     m_client->update();
+    // The children lie in the invalidated area too, unless the window clips them out.
+    if ((m_style & WS_CLIPCHILDREN) != 0) return;
+    for (QObject* object : m_client->children()) {
+        auto* widget = dynamic_cast<WindowWidget*>(object);
+        if (widget != nullptr && widget->m_owner != nullptr) widget->m_owner->Invalidate(erase);
+    }
 }
 
 void CWnd::UpdateWindow() {

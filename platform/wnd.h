@@ -163,13 +163,15 @@ public:
 
     // --- Showing and painting -------------------------------------------------------------
 
-    // SW_SHOW / SW_SHOWNORMAL show the window, SW_HIDE hides it. Returns whether it was
-    // visible before.
+    // SW_SHOW / SW_SHOWNORMAL show the window, SW_HIDE hides it. Returns whether it had been
+    // shown before (WS_VISIBLE, whatever its parent's state).
     BOOL ShowWindow(int command);
+    // Whether the window and all its parents are shown.
     BOOL IsWindowVisible() const;
 
     // Marks the whole client area for the next paint; with erase the class brush erases it
     // first. Painting happens later, from the event loop, or at once through UpdateWindow.
+    // Child windows are marked too, unless this window has WS_CLIPCHILDREN.
     void Invalidate(BOOL erase = TRUE);
     // Paints now when part of the client area is waiting for a paint.
     void UpdateWindow();

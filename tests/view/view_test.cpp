@@ -158,6 +158,14 @@ TEST_F(ViewTest, ResizeLaysOutAgainAndKeepsTheReadout) {
     EXPECT_EQ(g_clickX, beforeX);
 }
 
+// The frame's commands invalidate the frame; the view that fills it repaints with it.
+TEST_F(ViewTest, InvalidatingTheParentRepaintsTheView) {
+    m_host.Invalidate(TRUE);
+    Settle();
+    EXPECT_EQ(m_view.Count(WM_PAINT), 1);
+    EXPECT_EQ(m_view.Count(WM_ERASEBKGND), 1);
+}
+
 TEST_F(ViewTest, ClientAreaIsErasedInTheWindowColour) {
     const QImage image = m_view.GetClientWidget()->grab().toImage();
     // Corners of the client area that the scene leaves alone.

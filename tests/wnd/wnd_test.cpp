@@ -252,6 +252,23 @@ TEST_F(WndTest, InvalidateErasesOnlyWhenAsked) {
     }
 }
 
+TEST_F(WndTest, InvalidatingAParentRepaintsChildrenUnlessItClipsThem) {
+    for (DWORD clip : {DWORD{0}, WS_CLIPCHILDREN}) {
+        SCOPED_TRACE(clip != 0 ? "WS_CLIPCHILDREN" : "no clipping");
+        LogWnd parent;
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE | clip, 0, 0, 300,
+                                    200, &m_host, 1));
+        LogWnd child;
+        ASSERT_TRUE(child.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                                   &parent, 2));
+        Settle();
+        child.log.clear();
+        parent.Invalidate(TRUE);
+        Settle();
+        EXPECT_EQ(child.Count(WM_PAINT), clip != 0 ? 0 : 1);
+    }
+}
+
 TEST_F(WndTest, TheClassBrushErasesAndTheClassCursorShows) {
     struct Case {
         const char* name;
