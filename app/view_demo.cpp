@@ -27,8 +27,7 @@ private:
     int OnCreate(void*) {
         // The view's creation hook trades the border for its sunken edge.
         const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
-        return m_view.Create(nullptr, nullptr, style, RECT{0, 0, 0, 0}, this, kMainPaneId) ? 0
-                                                                                          : -1;
+        return m_view.Create(nullptr, nullptr, style, RECT{0, 0, 0, 0}, this, kMainPaneId) ? 0 : -1;
     }
     void OnSize(UINT, int cx, int cy) { m_view.MoveWindow(0, 0, cx, cy); }
     void OnSetFocus(CWnd*) { m_view.SetFocus(); }

@@ -7,11 +7,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +19,6 @@
 #include "platform/surface.h"
 
 namespace {
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_scene";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 constexpr ClickReadout kReadout{{600, 120}, 0.4375, 0.75};
 
@@ -48,7 +38,9 @@ protected:
     void OnRectangle(const RECT& r) override {
         primitives.push_back({Primitive::Rect, r.left, r.top, r.right, r.bottom, {}, {}});
     }
-    void OnMoveTo(POINT p) override { primitives.push_back({Primitive::Move, p.x, p.y, 0, 0, {}, {}}); }
+    void OnMoveTo(POINT p) override {
+        primitives.push_back({Primitive::Move, p.x, p.y, 0, 0, {}, {}});
+    }
     void OnLineTo(POINT, POINT p) override {
         primitives.push_back({Primitive::Line, p.x, p.y, 0, 0, {}, {}});
     }
@@ -84,8 +76,12 @@ void PaintByHand(QPainter& painter, const std::vector<Primitive>& primitives) {
     QPoint position(0, 0);
     for (const Primitive& p : primitives) {
         switch (p.kind) {
-            case Primitive::Rect: painter.drawRect(p.a, p.b, p.c - p.a - 1, p.d - p.b - 1); break;
-            case Primitive::Move: position = QPoint(p.a, p.b); break;
+            case Primitive::Rect:
+                painter.drawRect(p.a, p.b, p.c - p.a - 1, p.d - p.b - 1);
+                break;
+            case Primitive::Move:
+                position = QPoint(p.a, p.b);
+                break;
             case Primitive::Line:
                 painter.drawLine(position, QPoint(p.a, p.b));
                 position = QPoint(p.a, p.b);
@@ -117,7 +113,6 @@ void SetSize(benchmark::State& state, int* width, int* height) {
 }
 
 void BM_SceneOnQtSurface(benchmark::State& state) {
-    EnsureApplication();
     int width, height;
     SetSize(state, &width, &height);
     QImage image(width, height, QImage::Format_RGB32);
@@ -132,7 +127,6 @@ void BM_SceneOnQtSurface(benchmark::State& state) {
 }
 
 void BM_HandWrittenQPainter(benchmark::State& state) {
-    EnsureApplication();
     int width, height;
     SetSize(state, &width, &height);
     const std::vector<Primitive> primitives = CaptureScene(width, height);
@@ -159,5 +153,11 @@ void BM_SceneOnNullSurface(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SceneOnQtSurface)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HandWrittenQPainter)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SceneOnNullSurface)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandWrittenQPainter)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneOnNullSurface)
+    ->Args({800, 600})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMicrosecond);

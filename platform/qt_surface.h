@@ -32,6 +32,10 @@ public:
     explicit QtSurface(QPaintDevice* device);
     ~QtSurface() override;
 
+    // The device's pixels: (0, 0) to its width and height. A vector device without a size of its
+    // own reports a box of 2^20 pixels square; a surface that draws nothing an empty box.
+    RECT ClipBox() const override;
+
 protected:
     void OnRectangle(const RECT& asCalled) override;
     void OnMoveTo(POINT) override {}
@@ -48,7 +52,7 @@ private:
         return m_rgbaOrder ? (0xFF000000u | color) : ArgbFromColor(color);
     }
 
-    PixelBuffer m_pixels;     // set when the surface writes pixels itself
+    PixelBuffer m_pixels;      // set when the surface writes pixels itself
     bool m_rgbaOrder = false;  // bytes R, G, B, A in memory instead of B, G, R, A
     std::unique_ptr<Painting> m_painting;
 };

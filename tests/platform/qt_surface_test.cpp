@@ -178,6 +178,33 @@ TEST(QtSurface, NullDevicesDrawNothing) {
     EXPECT_TRUE(empty.isNull());
 }
 
+TEST(QtSurface, ClipBoxIsTheDevicesPixels) {
+    QImage image(7, 5, QImage::Format_RGB32);
+    QImage indexed(7, 5, QImage::Format_Indexed8);
+    QPixmap pixmap(6, 4);
+    QPicture unsized;
+    QImage empty;
+    const struct {
+        const char* name;
+        QPaintDevice* device;
+        RECT box;
+    } cases[] = {
+        {"Image", &image, {0, 0, 7, 5}},
+        {"ImageDrawnOnACopy", &indexed, {0, 0, 7, 5}},
+        {"Pixmap", &pixmap, {0, 0, 6, 4}},
+        {"UnsizedVectorDevice", &unsized, {0, 0, 1 << 20, 1 << 20}},
+        {"NullImage", &empty, {0, 0, 0, 0}},
+        {"NoDevice", nullptr, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtSurface surface(c.device);
+        RECT box{-1, -1, -1, -1};
+        EXPECT_EQ(GetClipBox(surface.hdc(), &box), TRUE);
+        EXPECT_EQ(box, c.box);
+    }
+}
+
 // A copy of the image taken while the surface draws keeps what it showed then.
 TEST(QtSurface, CopiesTakenWhileDrawingAreSnapshots) {
     QImage image(4, 4, QImage::Format_RGB32);
@@ -208,6 +235,7 @@ struct TextCase {
     int weight;
     int escapement;
     int cellHeight;  // expected, measured on the image
+    qreal pixelRatio = 1;
 };
 
 const TextCase kTextCases[] = {
@@ -218,12 +246,15 @@ const TextCase kTextCases[] = {
     // A negative height is the em size: Liberation Serif at 20 px has an 18 + 4 pixel cell.
     {"CharacterHeight20", -20, 400, 0, 22},
     {"Turned90", 18, 400, 900, 18},
+    // An image with a device pixel ratio is still drawn in its own pixels.
+    {"HighResolutionImage", 18, 400, 0, 18, 2},
 };
 
 TEST(QtSurface, TextCellsHaveTheFontsHeightAndTurnAboutTheReferencePoint) {
     for (const TextCase& c : kTextCases) {
         SCOPED_TRACE(c.name);
         QImage image(120, 120, QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.pixelRatio);
         image.fill(kGrey);
         CFont font;
         font.CreateFont(c.height, 0, c.escapement, c.escapement, c.weight, 0, 0, 0, ANSI_CHARSET,

@@ -1,65 +1,67 @@
 #include "tests/support/golden_image.h"
 
-#include <QDir>
+#include <QColor>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
-QImage Opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+bool UpdateRequested() {
+    const char* flag = std::getenv("KORRIN_UPDATE_GOLDEN");
+    return flag != nullptr && std::strcmp(flag, "1") == 0;
+}
+
+QImage DiffImage(const QImage& golden, const QImage& actual, long long* differing) {
+    QImage diff(actual.size(), QImage::Format_RGB32);
+    *differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb g = golden.valid(x, y) ? golden.pixel(x, y) : qRgb(255, 255, 255);
+            if ((a & 0xFFFFFFu) != (g & 0xFFFFFFu)) {
+                ++*differing;
+                diff.setPixel(x, y, qRgb(255, 0, 0));
+            } else {
+                const int grey = 192 + qGray(g) / 4;
+                diff.setPixel(x, y, qRgb(grey, grey, grey));
+            }
+        }
+    }
+    return diff;
+}
 
 }  // namespace
 
-testing::AssertionResult MatchesGolden(const QImage& image, const QString& goldenDir,
-                                       const QString& outputDir, const QString& name) {
-    const QString goldenPath = QDir(goldenDir).filePath(name + ".png");
-    if (qEnvironmentVariable("KORRIN_UPDATE_GOLDEN") == QLatin1String("1")) {
-        QDir().mkpath(goldenDir);
-        if (!Opaque(image).save(goldenPath, "PNG")) {
-            return testing::AssertionFailure() << "cannot write " << goldenPath.toStdString();
+::testing::AssertionResult MatchesGolden(const QImage& actualIn, const std::string& goldenPath,
+                                         const std::string& outputDir, const std::string& name) {
+    const QImage actual = actualIn.convertToFormat(QImage::Format_RGB32);
+    if (UpdateRequested()) {
+        if (!actual.save(QString::fromStdString(goldenPath), "PNG")) {
+            return ::testing::AssertionFailure() << "cannot write golden " << goldenPath;
         }
-        return testing::AssertionSuccess() << "golden written: " << goldenPath.toStdString();
+        return ::testing::AssertionSuccess() << "golden rewritten: " << goldenPath;
     }
 
-    const QImage golden(goldenPath);
+    QImage golden(QString::fromStdString(goldenPath));
+    if (!golden.isNull()) golden = golden.convertToFormat(QImage::Format_RGB32);
+
+    long long differing = 0;
+    const bool sameSize = !golden.isNull() && golden.size() == actual.size();
+    const QImage diff = DiffImage(golden, actual, &differing);
+    if (sameSize && differing == 0) return ::testing::AssertionSuccess();
+
+    const std::string actualPath = outputDir + "/" + name + ".actual.png";
+    const std::string diffPath = outputDir + "/" + name + ".diff.png";
+    actual.save(QString::fromStdString(actualPath), "PNG");
+    diff.save(QString::fromStdString(diffPath), "PNG");
+    auto failure = ::testing::AssertionFailure();
     if (golden.isNull()) {
-        return testing::AssertionFailure() << "no golden " << goldenPath.toStdString()
-                                           << " (make it with KORRIN_UPDATE_GOLDEN=1)";
-    }
-    const QImage actual = Opaque(image);
-    const QImage expected = Opaque(golden);
-    QImage diff(actual.size(), QImage::Format_RGB32);
-    long differing = expected.size() == actual.size() ? 0 : -1;
-    QPoint first(-1, -1);
-    if (differing == 0) {
-        for (int y = 0; y < actual.height(); ++y) {
-            for (int x = 0; x < actual.width(); ++x) {
-                const QRgb a = actual.pixel(x, y) & 0xFFFFFFu;
-                if (a == (expected.pixel(x, y) & 0xFFFFFFu)) {
-                    const int grey = 192 + qGray(a) / 4;
-                    diff.setPixel(x, y, qRgb(grey, grey, grey));
-                    continue;
-                }
-                if (differing++ == 0) first = QPoint(x, y);
-                diff.setPixel(x, y, qRgb(255, 0, 0));
-            }
-        }
-        if (differing == 0) return testing::AssertionSuccess();
+        failure << "no golden image at " << goldenPath;
+    } else if (!sameSize) {
+        failure << "size " << actual.width() << "x" << actual.height() << " differs from the golden's "
+                << golden.width() << "x" << golden.height();
     } else {
-        diff = actual;
+        failure << differing << " pixels differ from " << goldenPath;
     }
-
-    QDir().mkpath(outputDir);
-    const QString actualPath = QDir(outputDir).filePath(name + ".actual.png");
-    const QString diffPath = QDir(outputDir).filePath(name + ".diff.png");
-    actual.save(actualPath, "PNG");
-    diff.save(diffPath, "PNG");
-    testing::AssertionResult failure = testing::AssertionFailure();
-    if (differing < 0) {
-        failure << "size " << actual.width() << "x" << actual.height() << " instead of "
-                << expected.width() << "x" << expected.height();
-    } else {
-        failure << differing << " pixels differ, the first at (" << first.x() << ", "
-                << first.y() << ")";
-    }
-    return failure << "\n  actual: " << actualPath.toStdString()
-                   << "\n  diff:   " << diffPath.toStdString();
+    return failure << "\n  actual: " << actualPath << "\n  diff:   " << diffPath;
 }

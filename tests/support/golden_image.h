@@ -1,15 +1,15 @@
 #pragma once
-// Golden-image comparison for pixel tests. The golden NAME.png lives in the test's data folder
-// and is compared pixel by pixel (colour only, exact). With KORRIN_UPDATE_GOLDEN=1 in the
-// environment the image is written as the new golden instead, on purpose only, and looked at
-// before it is committed.
+// Exact comparison of a rendered image with a golden PNG kept beside the tests.
+//
+// On a mismatch the actual image and a diff (differing pixels red on a faded copy of the golden)
+// are written as OUTPUT_DIR/NAME.actual.png and NAME.diff.png, and the failure names them.
+// With KORRIN_UPDATE_GOLDEN=1 in the environment the golden is rewritten from the actual image
+// instead: only on purpose, and looked at before it is committed.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QString>
+#include <string>
 
-// On a mismatch writes NAME.actual.png (the image) and NAME.diff.png (equal pixels faded,
-// differing ones red) into outputDir and fails with their paths and the first difference.
-testing::AssertionResult MatchesGolden(const QImage& image, const QString& goldenDir,
-                                       const QString& outputDir, const QString& name);
+::testing::AssertionResult MatchesGolden(const QImage& actual, const std::string& goldenPath,
+                                         const std::string& outputDir, const std::string& name);

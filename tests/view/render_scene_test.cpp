@@ -42,7 +42,7 @@ TEST_F(RenderScene, PaintsTheViewsPictureAndItsTrace) {
     const ToolRun run =
         Render({"--size", "800x600", "-o", Path("s.png"), "--trace", Path("s.trace")});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(MatchesGolden(QImage(Path("s.png")), KORRIN_TEST_DATA_DIR,
+    EXPECT_TRUE(MatchesGolden(QImage(Path("s.png")), KORRIN_TEST_DATA_DIR "/scene-800x600.png",
                               KORRIN_TEST_OUTPUT_DIR, "scene-800x600"));
     const std::string trace = ReadAll("s.trace");
     EXPECT_EQ(trace.rfind("SelectFont 18 400 1 0 \"Times New Roman\"\n", 0), 0u);
@@ -85,7 +85,8 @@ TEST_F(RenderScene, WrongClickOrMixedModesAreRefused) {
     const Case cases[] = {
         {"NoComma", {"--size", "80x60", "--click", "5", "-o", "OUT"}, "--click wants PX,PY"},
         {"NotANumber", {"--size", "80x60", "--click", "5,y", "-o", "OUT"}, "--click wants"},
-        {"ClickWithReplay", {"--replay", "t", "--size", "8x8", "--click", "1,1", "-o", "OUT"},
+        {"ClickWithReplay",
+         {"--replay", "t", "--size", "8x8", "--click", "1,1", "-o", "OUT"},
          "belong to the scene"},
         {"NoSize", {"-o", "OUT"}, "--size and -o are all needed"},
     };

@@ -20,7 +20,8 @@ TEST(ScenePixels, DefaultBoxAt800x600MatchesTheGolden) {
         QtSurface surface(&image);
         DrawScene(surface.hdc(), RECT{0, 0, 800, 600}, box, ClickReadout{{0, 0}, 0.0, 0.0});
     }
-    EXPECT_TRUE(MatchesGolden(image, KORRIN_TEST_DATA_DIR, KORRIN_TEST_OUTPUT_DIR, "scene-800x600"));
+    EXPECT_TRUE(MatchesGolden(image, KORRIN_TEST_DATA_DIR "/scene-800x600.png",
+                              KORRIN_TEST_OUTPUT_DIR, "scene-800x600"));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
-
 #include <vector>
 
 #include "app/childview.h"
@@ -18,9 +17,9 @@
 
 namespace {
 
-constexpr POINT kInside{507, 300};    // world (0.0015625, 0)
-constexpr POINT kInside2{600, 120};   // world (0.4375, 0.75)
-constexpr POINT kOutside{100, 300};   // left of the box
+constexpr POINT kInside{507, 300};   // world (0.0015625, 0)
+constexpr POINT kInside2{600, 120};  // world (0.4375, 0.75)
+constexpr POINT kOutside{100, 300};  // left of the box
 
 // The view with a log of what reaches it and what it leaves to the default handling, and of
 // the readout at the moment the default handling ran.
@@ -55,8 +54,8 @@ protected:
         g_clickX = 0.0;
         g_clickY = 0.0;
         g_box = GBox();
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700,
-                                    nullptr, 0));
+        ASSERT_TRUE(
+            m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, 0));
         ASSERT_TRUE(m_view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER,
                                   RECT{0, 0, 804, 604}, &m_host, 59648));
         m_host.ShowWindow(SW_SHOW);
@@ -177,7 +176,8 @@ TEST_F(ViewTest, ClientAreaIsErasedInTheWindowColour) {
 // The widget's own paint gives exactly the picture drawn off screen.
 TEST_F(ViewTest, PaintsTheSamePictureAsOffScreen) {
     const QImage image = m_view.GetClientWidget()->grab().toImage();
-    EXPECT_TRUE(MatchesGolden(image, KORRIN_TEST_DATA_DIR, KORRIN_TEST_OUTPUT_DIR, "scene-800x600"));
+    EXPECT_TRUE(MatchesGolden(image, KORRIN_TEST_DATA_DIR "/scene-800x600.png",
+                              KORRIN_TEST_OUTPUT_DIR, "scene-800x600"));
 }
 
 }  // namespace

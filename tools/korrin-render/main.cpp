@@ -30,8 +30,8 @@ int Fail(int status, const std::string& message) {
 int WriteImage(const RenderOptions& options, const QImage& image) {
     QSaveFile out(QString::fromLocal8Bit(options.output.c_str()));
     if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
-        return Fail(kNotWritten, "cannot write " + options.output + ": " +
-                                     out.errorString().toStdString());
+        return Fail(kNotWritten,
+                    "cannot write " + options.output + ": " + out.errorString().toStdString());
     }
     return kWritten;
 }
@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
 
     QFile file(QString::fromLocal8Bit(options.replay.c_str()));
     if (!file.open(QIODevice::ReadOnly)) {
-        return Fail(kBadInput, "cannot read " + options.replay + ": " +
-                                   file.errorString().toStdString());
+        return Fail(kBadInput,
+                    "cannot read " + options.replay + ": " + file.errorString().toStdString());
     }
     const QByteArray text = file.readAll();
     Trace trace;

@@ -124,8 +124,9 @@ std::string RenderUsage() {
         "Draws surface calls onto a white picture and writes it as PNG: those of a trace, or\n"
         "the demo view's scene of a default box in a client area of that size.\n\nOptions:\n";
     for (const OptionRow& r : kOptions) {
-        std::string names = std::string("  ") + (r.shortName ? std::string(r.shortName) + ", " : "") +
-                            r.name + (r.argument ? std::string(" ") + r.argument : "");
+        std::string names = std::string("  ") +
+                            (r.shortName ? std::string(r.shortName) + ", " : "") + r.name +
+                            (r.argument ? std::string(" ") + r.argument : "");
         names.resize(std::max<size_t>(names.size() + 2, 28), ' ');
         out += names + r.help + "\n";
     }

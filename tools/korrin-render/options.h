@@ -16,8 +16,8 @@ struct RenderOptions {
     std::string output;  // -o / --output OUT.png
     bool click = false;  // --click PX,PY (scene only)
     POINT clickPoint{0, 0};
-    std::string trace;   // --trace OUT.trace (scene only)
-    bool help = false;   // --help
+    std::string trace;  // --trace OUT.trace (scene only)
+    bool help = false;  // --help
 };
 
 // Reads the arguments after the program name. Options take their argument as the next word or
