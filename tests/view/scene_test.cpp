@@ -105,6 +105,14 @@ TEST(Scene, OriginOutsideTheWorldStillPlacesPenAndCross) {
     EXPECT_NE(std::search(lines.begin(), lines.end(), cross.begin(), cross.end()), lines.end());
 }
 
+TEST(Scene, ClickBeforeAnyPaintIsNotTaken) {
+    // A box never laid out maps nothing: no world point to record.
+    const GBox box;
+    ClickReadout readout{{1, 2}, 3.0, 4.0};
+    EXPECT_EQ(TakeClick(box, POINT{0, 0}, readout), 0);
+    EXPECT_EQ(readout.pixel, (POINT{1, 2}));
+}
+
 TEST(Scene, ClickIsTakenOnlyInsideTheWorldWindow) {
     GBox box;
     box.Layout(kClient);

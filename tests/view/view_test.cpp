@@ -10,12 +10,18 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "app/childview.h"
 #include "tests/support/golden_image.h"
 
 namespace {
+
+// Made at start-up like the application object, in another file and at the default priority:
+// the boxes must exist by then, with their defaults.
+const int g_visibleAtStart = g_box.m_visible;
+const std::string g_titleAtStart = g_box2.m_title.str();
 
 constexpr POINT kInside{507, 300};   // world (0.0015625, 0)
 constexpr POINT kInside2{600, 120};  // world (0.4375, 0.75)
@@ -78,6 +84,11 @@ protected:
     CWnd m_host;
     SpyView m_view;
 };
+
+TEST(ViewGlobals, BoxesExistBeforeTheOtherGlobals) {
+    EXPECT_EQ(g_visibleAtStart, 1);
+    EXPECT_EQ(g_titleAtStart, "tobrel");
+}
 
 TEST_F(ViewTest, CreationTradesTheBorderForAnEdgeAndRegistersTheClass) {
     EXPECT_EQ(m_view.GetStyle() & WS_BORDER, 0u);
