@@ -1,0 +1,23 @@
+#include "platform/dialog_font.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+#include "platform/qt_font.h"
+
+QFont DialogFont(const char* face, int pointSize) {
+    QFont font;
+    font.setFamilies(QStringList{QtFontFamily(face != nullptr ? std::string_view(face) : "")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(pointSize > 0 ? pointSize : 8);
+    return font;
+}
+
+DialogBaseUnits GetDialogBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return DialogBaseUnits{(letters / 26 + 1) / 2, metrics.height()};
+}
