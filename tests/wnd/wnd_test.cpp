@@ -2,6 +2,7 @@
 // gets (double clicks, repaint on resize, erase brush, cursor), the non-client edges, focus and
 // destruction.
 
+#include "platform/dialog_template.h"  // shares the window styles: both must go in one file
 #include "platform/wnd.h"
 
 #include <gtest/gtest.h>
