@@ -256,8 +256,8 @@ TEST(RasterClipping, LinesWithHugeCoordinatesMatchTheUnclippedRule) {
         POINT from{farOrNear(kWidth), farOrNear(kHeight)};
         POINT to{farOrNear(kWidth), farOrNear(kHeight)};
         if (k % 2 == 0) {
-            // Aim through a point of the window, so most of these lines cross it: extend from a
-            // far end through the window point until a coordinate would leave the 32-bit range.
+            // Aim through a point of the window, so most of these lines cross it: from the far
+            // end through the window point and on by a random multiple that stays in 32 bits.
             const int64_t px = near(kWidth) + kWidth / 2;
             const int64_t py = near(kHeight) + kHeight / 2;
             const int64_t vx = px - from.x, vy = py - from.y;
