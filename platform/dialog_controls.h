@@ -11,8 +11,11 @@
 
 class QValidator;
 
-// Texts are 8-bit; each character is one Latin-1 character on screen (others become '?').
-inline QString ToQString(const CString& text) { return QString::fromLatin1(text.c_str()); }
+// Texts are 8-bit; each character is one Latin-1 character on screen (others become '?'). Every
+// character counts, a zero byte included, so a text shown and read back comes back whole.
+inline QString ToQString(const CString& text) {
+    return QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.view().size()));
+}
 inline CString ToCString(const QString& text) {
     const QByteArray bytes = text.toLatin1();
     return CString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));

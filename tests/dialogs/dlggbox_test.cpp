@@ -11,6 +11,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "dialog_driver.h"
 
@@ -327,12 +328,14 @@ TEST_F(GBoxDialogTest, AcceptedValuesReachTheSetters) {
     EXPECT_TRUE(m_messages.texts.empty());
 }
 
-// OK without a change stores exactly what was loaded, for values with many digits too.
+// OK without a change stores exactly what was loaded, for values with many digits too, and for
+// a title with any bytes a program put in it (a zero byte, Latin-1 letters).
 TEST_F(GBoxDialogTest, ShownValuesComeBackUnchanged) {
     m_box.m_roundScales = 0;
     m_box.SetWorld(0.1 + 0.2, -1.0 / 3.0, 123456.789012345, 1e-300);
     m_box.SetTicks(INT_MIN, INT_MAX, -7, 0, 15, -1);
-    m_box.m_title = "  spaced  title ";
+    constexpr std::string_view kTitle("  spaced\0 title \xe9", 17);
+    m_box.m_title = CString(kTitle);
     const Settings before = Read(m_box);
     Edit([&] { Click(m_dlg, IDOK); });
     EXPECT_EQ(m_dlg.lastResult, IDOK);
