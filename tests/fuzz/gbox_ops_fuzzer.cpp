@@ -1,43 +1,71 @@
-// Decodes bytes into sequences of graph box operations (settings with any values, layouts with
-// any rectangle, every drawing and plotting primitive, copies) and checks the box's invariants
-// after each one. The sanitizers catch undefined behaviour; the checks below catch corruption.
+// Decodes bytes into sequences of graph box operations (every public operation: settings with
+// any values, layouts with any rectangle, the mapping, every drawing and plotting primitive,
+// the cursor and font helpers, copies and assignment) and checks the box's invariants after
+// each one. The sanitizers catch undefined behaviour (a double beyond the int range converted
+// without the pixel rounding is one); the checks below catch corruption, draws beyond the tick
+// limit, and surface coordinates that did not come from the box's own world-to-pixel mapping.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "gbox/gbox.h"
+#include "gbox/pixel.h"
+#include "platform/cursor.h"
 #include "platform/font.h"
 #include "platform/surface.h"
 
 namespace {
 
-// Counts what a call sequence hands to the surface; a draw's calls must stay within the tick
-// limit, whatever the settings.
-class CountingSurface final : public Surface {
+// Keeps every call a step hands to the surface, with its coordinates, so that each step can be
+// checked against the mapping.
+class CallLog final : public Surface {
 public:
-    explicit CountingSurface(RECT clip) : m_clip(clip) {}
+    enum class Kind { Rectangle, MoveTo, LineTo, SetPixel, TextOut, SelectFont };
+    struct Call {
+        Kind kind;
+        POINT a;  // rectangle's first corner, a line's start, the point of the other calls
+        POINT b;  // rectangle's second corner, a line's end
+        size_t length;
+    };
+
+    explicit CallLog(RECT clip) : m_clip(clip) {}
     RECT ClipBox() const override { return m_clip; }
-    long long calls = 0;
-    long long lines = 0;
+    std::vector<Call> calls;
+
+    size_t Count(Kind kind, size_t from) const {
+        size_t n = 0;
+        for (size_t i = from; i < calls.size(); ++i) n += calls[i].kind == kind;
+        return n;
+    }
 
 protected:
-    void OnRectangle(const RECT&) override { ++calls; }
-    void OnMoveTo(POINT) override { ++calls; }
-    void OnLineTo(POINT, POINT) override {
-        ++calls;
-        ++lines;
+    void OnRectangle(const RECT& r) override {
+        calls.push_back({Kind::Rectangle, {r.left, r.top}, {r.right, r.bottom}, 0});
     }
-    void OnSetPixel(int, int, COLORREF) override { ++calls; }
-    void OnTextOut(int, int, std::string_view) override { ++calls; }
-    void OnSelectFont(const LogicalFont&) override { ++calls; }
+    void OnMoveTo(POINT to) override { calls.push_back({Kind::MoveTo, to, to, 0}); }
+    void OnLineTo(POINT from, POINT to) override { calls.push_back({Kind::LineTo, from, to, 0}); }
+    void OnSetPixel(int x, int y, COLORREF) override {
+        calls.push_back({Kind::SetPixel, {x, y}, {x, y}, 0});
+    }
+    void OnTextOut(int x, int y, std::string_view text) override {
+        calls.push_back({Kind::TextOut, {x, y}, {x, y}, text.size()});
+    }
+    void OnSelectFont(const LogicalFont&) override {
+        calls.push_back({Kind::SelectFont, {}, {}, 0});
+    }
 
 private:
     RECT m_clip;
 };
+using Kind = CallLog::Kind;
 
 void Check(bool ok, const char* what) {
     if (!ok) {
@@ -51,16 +79,31 @@ double AnyDouble(FuzzedDataProvider& in) {
         0.0, -0.0, 1.0, -1.0, 0.5, 1e-9, 1e-300, 5e-324, 1e308, -1e308,
         std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
         std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::quiet_NaN(), 2147483647.5, -2147483648.5, 3.16, 0.0555};
+        std::numeric_limits<double>::quiet_NaN(), 2147483647.5, -2147483648.5, 2147483648.0,
+        -2147483649.0, 4294967296.0, 3.16, 0.0555, 1e15, 9007199254740993.0};
     if (in.ConsumeBool()) return in.PickValueInArray(kSpecial);
     return in.ConsumeFloatingPoint<double>();
 }
 
 int AnyInt(FuzzedDataProvider& in) {
-    constexpr int kSpecial[] = {0, 1, -1, 2, 4, 100, 101, 4096, 4097, 1 << 20, (1 << 20) + 1,
-                                std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    constexpr int kSpecial[] = {0, 1, -1, 2, 4, 100, 101, 4096, 4097, 32768, 32769, 1 << 20,
+                                std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::min() + 1};
     if (in.ConsumeBool()) return in.PickValueInArray(kSpecial);
     return in.ConsumeIntegral<int>();
+}
+
+RECT AnyRect(FuzzedDataProvider& in) { return RECT{AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in)}; }
+
+bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct World {
+    double xMin, yMin, xMax, yMax;
+};
+World GetWorld(const GBox& box) {
+    World w{};
+    box.GetWorld(&w.xMin, &w.yMin, &w.xMax, &w.yMax);
+    return w;
 }
 
 void CheckRecord(const GBox& box) {
@@ -76,8 +119,67 @@ void CheckRecord(const GBox& box) {
           "finite mapping");
 }
 
-// A draw makes at most two rectangles, 2 * (limit + 1) tick lines per edge and as many labels.
-constexpr long long kMaxDrawCalls = 2 + 2 * (2 * (32768LL + 1)) * 2 + 2;
+// Two boxes agree in every readable field.
+void CheckEqual(const GBox& a, const GBox& b) {
+    int pa[4], pb[4];
+    a.GetScreenPercent(&pa[0], &pa[1], &pa[2], &pa[3]);
+    b.GetScreenPercent(&pb[0], &pb[1], &pb[2], &pb[3]);
+    int ta[6], tb[6];
+    a.GetTicks(&ta[0], &ta[1], &ta[2], &ta[3], &ta[4], &ta[5]);
+    b.GetTicks(&tb[0], &tb[1], &tb[2], &tb[3], &tb[4], &tb[5]);
+    const World wa = GetWorld(a), wb = GetWorld(b);
+    Check(std::memcmp(pa, pb, sizeof pa) == 0 && std::memcmp(ta, tb, sizeof ta) == 0 &&
+              Same(wa.xMin, wb.xMin) && Same(wa.yMin, wb.yMin) && Same(wa.xMax, wb.xMax) &&
+              Same(wa.yMax, wb.yMax) && a.GetMapping() == b.GetMapping() &&
+              a.GetPenPos() == b.GetPenPos() && a.m_title == b.m_title &&
+              a.m_roundScales == b.m_roundScales && a.m_showTicks == b.m_showTicks &&
+              a.m_showLabels == b.m_showLabels && a.m_fatBorder == b.m_fatBorder &&
+              a.m_visible == b.m_visible,
+          "a copy equals its source");
+}
+
+// Every tick line of one edge starts on that edge: x ticks on the bottom row, y ticks on the
+// left column. Lines of an edge come as MoveTo/LineTo pairs, x ticks first.
+void CheckFrame(const GBox& box, const CallLog& log, size_t from) {
+    if (!box.m_visible) {
+        Check(log.calls.size() == from, "an invisible box draws no frame");
+        return;
+    }
+    const RECT frame = box.GetPixelRect();
+    size_t k = from;
+    if (box.m_fatBorder) {
+        const CallLog::Call& outer = log.calls.at(k++);
+        Check(outer.kind == Kind::Rectangle, "outer rectangle first");
+        Check(outer.a.x <= frame.left && outer.b.x >= frame.right, "outer rectangle outside");
+    }
+    const CallLog::Call& inner = log.calls.at(k++);
+    Check(inner.kind == Kind::Rectangle && inner.a == POINT{frame.left, frame.top} &&
+              inner.b == POINT{frame.right, frame.bottom},
+          "frame at the box's pixel rectangle");
+
+    int xTicks, yTicks, xPct, yPct, xDigits, yDigits;
+    box.GetTicks(&xTicks, &yTicks, &xPct, &yPct, &xDigits, &yDigits);
+    const int64_t xLimit = GBox::TickLimit(int64_t{frame.right} - frame.left);
+    const int64_t yLimit = GBox::TickLimit(int64_t{frame.bottom} - frame.top);
+    const int64_t xLines = box.m_showTicks && xTicks > 0 && xTicks <= xLimit ? xTicks + 1LL : 0;
+    const int64_t yLines = box.m_showTicks && yTicks > 0 && yTicks <= yLimit ? yTicks + 1LL : 0;
+    Check(static_cast<int64_t>(log.Count(Kind::LineTo, k)) == xLines + yLines,
+          "tick lines: count + 1 per edge within the limit, none beyond it");
+    Check(static_cast<int64_t>(log.Count(Kind::TextOut, k)) <= (xLines + 1) / 2 + (yLines + 1) / 2,
+          "at most one label per major tick");
+    for (int64_t i = 0; i < xLines + yLines; ++i, k += 2) {
+        const CallLog::Call& line = log.calls.at(k + 1);
+        Check(log.calls.at(k).kind == Kind::MoveTo && line.kind == Kind::LineTo, "tick pairs");
+        if (i < xLines) {
+            Check(line.a.y == frame.bottom && line.b.x == line.a.x, "x tick hangs from the bottom");
+        } else {
+            Check(line.a.x == frame.left && line.b.y == line.a.y, "y tick points from the left");
+        }
+    }
+}
+
+// A box laid out on a surface of that size, drawn and plotted at random.
+constexpr int kSteps = 32;
 
 }  // namespace
 
@@ -87,82 +189,213 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CFont font;
     const RECT clip{0, 0, in.ConsumeIntegralInRange<int>(0, 4096),
                     in.ConsumeIntegralInRange<int>(0, 4096)};
-    CountingSurface surface(clip);
-    HDC dc = surface.hdc();
+    CallLog log(clip);
+    HDC dc = log.hdc();
 
-    for (int step = 0; step < 32 && in.remaining_bytes() > 0; ++step) {
+    for (int step = 0; step < kSteps && in.remaining_bytes() > 0; ++step) {
         GBox& box = boxes[in.ConsumeIntegralInRange<int>(0, 1)];
         const GBox& other = boxes[in.ConsumeIntegralInRange<int>(0, 1)];
-        const long long before = surface.calls;
-        bool drew = false;
-        switch (in.ConsumeIntegralInRange<int>(0, 19)) {
+        log.calls.clear();
+        const POINT pen = box.GetPenPos();
+        switch (in.ConsumeIntegralInRange<int>(0, 22)) {
             case 0: box.SetScreenPercent(AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in)); break;
             case 1: {
-                box.m_roundScales = in.ConsumeBool();
-                box.SetWorld(AnyDouble(in), AnyDouble(in), AnyDouble(in), AnyDouble(in));
+                box.m_roundScales = in.ConsumeBool() ? AnyInt(in) : 0;
+                const World w{AnyDouble(in), AnyDouble(in), AnyDouble(in), AnyDouble(in)};
+                box.SetWorld(w.xMin, w.yMin, w.xMax, w.yMax);
+                const World got = GetWorld(box);
+                if (!box.m_roundScales) {
+                    Check(Same(got.xMin, w.xMin) && Same(got.yMin, w.yMin) &&
+                              Same(got.xMax, w.xMax) && Same(got.yMax, w.yMax),
+                          "an unrounded window is stored as passed");
+                } else {
+                    Check(!(w.xMin <= w.xMax) || got.xMin <= got.xMax, "rounding keeps x order");
+                    Check(!(w.yMin <= w.yMax) || got.yMin <= got.yMax, "rounding keeps y order");
+                    Check(!std::isfinite(w.xMin + w.xMax) ||
+                              (std::isfinite(got.xMin) && std::isfinite(got.xMax)),
+                          "rounding a finite x range stays finite");
+                    Check(!std::isfinite(w.yMin + w.yMax) ||
+                              (std::isfinite(got.yMin) && std::isfinite(got.yMax)),
+                          "rounding a finite y range stays finite");
+                }
                 break;
             }
-            case 2:
-                box.SetTicks(AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in),
-                             AnyInt(in));
+            case 2: {
+                int t[6];
+                for (int& v : t) v = AnyInt(in);
+                box.SetTicks(t[0], t[1], t[2], t[3], t[4], t[5]);
+                int got[6];
+                box.GetTicks(&got[0], &got[1], &got[2], &got[3], &got[4], &got[5]);
+                Check(std::memcmp(t, got, sizeof t) == 0, "ticks stored as passed");
                 break;
+            }
             case 3: {
                 box.m_showTicks = AnyInt(in);
                 box.m_showLabels = AnyInt(in);
                 box.m_fatBorder = AnyInt(in);
                 box.m_visible = AnyInt(in);
-                box.m_title = in.ConsumeRandomLengthString(64).c_str();
+                box.m_title = CString(std::string_view(in.ConsumeRandomLengthString(64)));
                 break;
             }
-            case 4: box.Layout(RECT{AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in)}); break;
-            case 5: (void)box.WorldToPixel(AnyDouble(in), AnyDouble(in), AnyInt(in)); break;
+            case 4: box.Layout(AnyRect(in)); break;
+            case 5: {
+                const double x = AnyDouble(in), y = AnyDouble(in);
+                const int check = AnyInt(in);
+                const POINT p = box.WorldToPixel(x, y, check);
+                if (!box.m_visible || (check && !box.InWorld(x, y))) {
+                    Check(p == POINT{0, 0}, "no pixel to give is (0, 0)");
+                }
+                Check(!box.InWorld(x, y) || (x == x && y == y), "NaN is outside");
+                break;
+            }
             case 6: {
                 double x = 0, y = 0;
                 const int inside = box.PixelToWorld(AnyInt(in), AnyInt(in), &x, &y);
                 Check(std::isfinite(x) && std::isfinite(y), "finite world values");
-                Check(inside == 0 || inside == 1, "flag");
+                // An axis without a scale writes its minimum and reports outside, in the window or not.
+                Check(inside == 0 || (inside == 1 && box.InWorld(x, y)),
+                      "inside means in the world window");
                 break;
             }
-            case 7: (void)box.GetPixelRect(); break;
-            case 8: box.DrawFrame(dc); drew = true; break;
-            case 9: box.DrawTitle(dc); break;
-            case 10: box.Draw(dc, RECT{AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in)}); drew = true; break;
-            case 11: box.PlotPixel(dc, AnyDouble(in), AnyDouble(in), in.ConsumeIntegral<uint32_t>(), AnyInt(in)); break;
+            case 7: {
+                const RECT r = box.GetPixelRect();
+                if (!box.m_visible) Check(r == RECT{0, 0, 0, 0}, "invisible box has no rectangle");
+                break;
+            }
+            case 8: box.DrawFrame(dc); CheckFrame(box, log, 0); break;
+            case 9: {
+                box.DrawTitle(dc);
+                Check(log.calls.size() == 1 && log.calls[0].kind == Kind::TextOut &&
+                          log.calls[0].length == static_cast<size_t>(box.m_title.GetLength()),
+                      "the title is one text of its length");
+                break;
+            }
+            case 10: {
+                box.Draw(dc, AnyRect(in));
+                const size_t titles = 1;
+                Check(log.calls.size() >= titles && log.calls.back().kind == Kind::TextOut,
+                      "draw ends with the title");
+                log.calls.pop_back();
+                CheckFrame(box, log, 0);
+                break;
+            }
+            case 11: {
+                const double x = AnyDouble(in), y = AnyDouble(in);
+                const int drew =
+                    box.PlotPixel(dc, x, y, in.ConsumeIntegral<uint32_t>(), AnyInt(in));
+                Check(log.calls.size() == static_cast<size_t>(drew), "one pixel when drawn");
+                if (drew) Check(log.calls[0].a == box.WorldToPixel(x, y, 0), "pixel mapped");
+                break;
+            }
             case 12: {
-                box.PlotMarker(dc, AnyDouble(in), AnyDouble(in), AnyInt(in),
-                               in.ConsumeIntegral<uint32_t>(), AnyInt(in));
+                const double x = AnyDouble(in), y = AnyDouble(in);
+                const int half = AnyInt(in);
+                const int drew = box.PlotMarker(dc, x, y, half, in.ConsumeIntegral<uint32_t>(),
+                                                AnyInt(in));
                 const long long area = static_cast<long long>(clip.right) * clip.bottom;
-                Check(surface.calls - before <= area, "marker bounded by the surface");
+                Check(static_cast<long long>(log.calls.size()) <= area,
+                      "marker bounded by the surface");
+                const POINT c = box.WorldToPixel(x, y, 0);
+                for (const CallLog::Call& call : log.calls) {
+                    Check(std::llabs(int64_t{call.a.x} - c.x) <= std::llabs(int64_t{half}) &&
+                              std::llabs(int64_t{call.a.y} - c.y) <= std::llabs(int64_t{half}),
+                          "marker pixels around the mapped centre");
+                }
+                Check(drew || log.calls.empty(), "a refused marker draws nothing");
                 break;
             }
-            case 13: box.MoveToWorld(AnyDouble(in), AnyDouble(in)); break;
-            case 14: box.LineToWorld(dc, AnyDouble(in), AnyDouble(in), AnyInt(in)); break;
+            case 13: {
+                const double x = AnyDouble(in), y = AnyDouble(in);
+                box.MoveToWorld(x, y);
+                Check(log.calls.empty(), "moving the pen draws nothing");
+                Check(box.GetPenPos() == box.WorldToPixel(x, y, 0), "pen at the mapped point");
+                break;
+            }
+            case 14: {
+                const double x = AnyDouble(in), y = AnyDouble(in);
+                box.LineToWorld(dc, x, y, AnyInt(in));
+                if (log.calls.empty()) {
+                    Check(box.GetPenPos() == pen, "a refused line leaves the pen");
+                } else {
+                    const CallLog::Call& line = log.calls.back();
+                    Check(line.kind == Kind::LineTo && line.a == pen &&
+                              line.b == box.WorldToPixel(x, y, 0) && box.GetPenPos() == line.b,
+                          "a line runs from the pen to the mapped point");
+                }
+                break;
+            }
             case 15: {
-                const POINT pen = box.GetPenPos();
-                box.DrawCross(dc, AnyDouble(in), AnyDouble(in));
+                const double x = AnyDouble(in), y = AnyDouble(in);
+                box.DrawCross(dc, x, y);
                 Check(box.GetPenPos() == pen, "cross keeps the pen");
+                Check(log.Count(Kind::LineTo, 0) == (box.m_visible ? 2u : 0u), "a cross is two lines");
                 break;
             }
-            case 16: box.TextAt(dc, AnyDouble(in), AnyDouble(in), CString(in.ConsumeRandomLengthString(32).c_str())); break;
+            case 16: {
+                const double x = AnyDouble(in), y = AnyDouble(in);
+                const std::string text = in.ConsumeRandomLengthString(32);
+                box.TextAt(dc, x, y, CString(std::string_view(text)));
+                Check(log.calls.size() == 1 && log.calls[0].a == box.WorldToPixel(x, y, 0) &&
+                          log.calls[0].length == text.size(),
+                      "text at the mapped point");
+                break;
+            }
             case 17: {
-                int px, py;
-                CString caption;
+                int px = -7, py = -7;
+                CString caption = "old";
                 box.GetCaption(AnyInt(in), AnyInt(in), &px, &py, &caption);
+                Check(log.calls.empty(), "a caption draws nothing");
+                Check(box.m_visible ? caption.view().substr(0, box.m_title.view().size()) ==
+                                          box.m_title.view()
+                                    : caption.IsEmpty() && px == 0 && py == 0,
+                      "caption starts with the title");
                 break;
             }
             case 18: GBox::MakeFont(AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in), font); break;
             case 19: {
-                if (in.ConsumeBool()) {
-                    box = other;
-                } else {
-                    GBox copy(other);
-                    box = copy;
+                switch (in.ConsumeIntegralInRange<int>(0, 2)) {
+                    case 0: box = other; CheckEqual(box, other); break;
+                    case 1: {
+                        GBox copy(other);
+                        CheckEqual(copy, other);
+                        box = copy;
+                        CheckEqual(box, other);
+                        break;
+                    }
+                    default: {
+                        const GBox before(box);
+                        GBox& self = box;
+                        box = self;
+                        CheckEqual(box, before);
+                        break;
+                    }
                 }
-                Check(box.GetMapping() == other.GetMapping(), "copies carry the mapping");
+                break;
+            }
+            case 20: {
+                double lo = AnyDouble(in), hi = AnyDouble(in);
+                const World before = GetWorld(box);
+                box.RoundScale(lo, hi);
+                const World after = GetWorld(box);
+                Check(Same(before.xMin, after.xMin) && Same(before.yMax, after.yMax),
+                      "RoundScale touches no field");
+                break;
+            }
+            case 21: {
+                const int wait = AnyInt(in);
+                GBox::SetWaitCursor(wait);
+                const HCURSOR now = GetCursor();
+                Check(now != nullptr && now->id == (wait == 1 ? IDC_WAIT : IDC_ARROW),
+                      "wait cursor only for 1");
+                break;
+            }
+            case 22: {
+                const int64_t edge = in.ConsumeIntegral<int64_t>();
+                const int64_t limit = GBox::TickLimit(edge);
+                Check(limit >= 4096 && limit <= 32768, "tick limit within its bounds");
                 break;
             }
         }
-        if (drew) Check(surface.calls - before <= kMaxDrawCalls, "draw within the tick limit");
         CheckRecord(box);
     }
     return 0;
