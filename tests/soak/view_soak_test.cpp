@@ -1,0 +1,196 @@
+// 10 000 paints of the demo view, a real window on the offscreen platform, each with new random
+// settings of g_box (hostile values among them) and a random view size. Every paint must end
+// and memory must not grow: the resident size after the last paint stays within 1 MiB of that
+// after the hundredth, when every cache a paint fills (fonts, glyphs, the backing store) is
+// warm.
+//
+// The seed is printed; KORRIN_SOAK_SEED=<n> repeats a run, KORRIN_SOAK_PAINTS=<n> changes its
+// length.
+//
+// Under AddressSanitizer freed blocks wait in a quarantine (256 MiB by default) before they are
+// reused, so the resident size climbs for thousands of paints without any growth of the
+// program's own memory. The program therefore asks for a quarantine of 1 MiB (the environment's
+// ASAN_OPTIONS still override it), and it also checks the sanitizer allocator's count of live
+// heap bytes, which quarantine and caching do not blur, against the same 1 MiB.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "app/childview.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KORRIN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORRIN_ASAN 1
+#endif
+#endif
+
+#if defined(KORRIN_ASAN)
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=1"; }
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+constexpr int64_t kMiB = 1 << 20;
+
+int64_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+int64_t LiveHeapBytes() {
+#if defined(KORRIN_ASAN)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    return 0;
+#endif
+}
+
+uint64_t EnvNumber(const char* name, uint64_t fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+// Random settings from raw engine output only, so a seed gives the same run everywhere.
+class Settings {
+public:
+    explicit Settings(uint64_t seed) : m_engine(seed) {}
+
+    void Apply(GBox& box) {
+        box.SetScreenPercent(Int(), Int(), Int(), Int());
+        box.m_roundScales = Pick(2) == 0 ? 1 : 0;
+        box.SetWorld(Double(), Double(), Double(), Double());
+        box.SetTicks(TickCount(), TickCount(), Int(), Int(), Digits(), Digits());
+        box.m_showTicks = Pick(4) != 0 ? 1 : 0;
+        box.m_showLabels = Pick(4) != 0 ? 1 : 0;
+        box.m_fatBorder = Pick(2) == 0 ? 1 : 0;
+        box.m_visible = Pick(8) != 0 ? 1 : 0;
+        std::string title(Pick(Pick(16) == 0 ? 200 : 65), ' ');
+        for (char& c : title) c = static_cast<char>(Pick(256));
+        box.m_title = CString(std::string_view(title));
+    }
+
+    // A window size from 5 to most: with its sunken edge of 2 pixels a side the view then has
+    // at least one client pixel (a window without any gets no paint at all).
+    int Size(int most) { return 5 + static_cast<int>(Pick(static_cast<uint64_t>(most) - 4)); }
+
+private:
+    uint64_t Pick(uint64_t n) { return m_engine() % n; }
+
+    int Int() {
+        constexpr int kHostile[] = {INT_MIN, -1, 0, 1, 99, 100, 101, INT_MAX};
+        if (Pick(4) == 0) return kHostile[Pick(std::size(kHostile))];
+        return static_cast<int>(Pick(121)) - 10;  // mostly plain percentages
+    }
+
+    // Mostly plain counts, sometimes one at or past an edge's tick limit, or a hostile value.
+    int TickCount() {
+        constexpr int kHostile[] = {INT_MIN, -1, 0, 4096, 4097, 32768, 1000000, INT_MAX};
+        switch (Pick(16)) {
+            case 0: return kHostile[Pick(std::size(kHostile))];
+            case 1: return static_cast<int>(Pick(1025));
+            default: return static_cast<int>(Pick(33));
+        }
+    }
+
+    int Digits() { return static_cast<int>(Pick(9)) - 2; }
+
+    double Double() {
+        constexpr double kHostile[] = {
+            0.0, -0.0, 1e-300, -1e308, 1e308, std::numeric_limits<double>::max(),
+            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::quiet_NaN(), 2147483648.0, -2147483649.0};
+        switch (Pick(4)) {
+            case 0: return kHostile[Pick(std::size(kHostile))];
+            case 1: {  // any bit pattern
+                const uint64_t bits = m_engine();
+                double d;
+                std::memcpy(&d, &bits, sizeof d);
+                return d;
+            }
+            default: return (static_cast<double>(Pick(4001)) - 2000.0) / 1000.0;
+        }
+    }
+
+    std::mt19937_64 m_engine;
+};
+
+// The view, counting the paints that reach it.
+class CountingView : public CChildView {
+public:
+    void WindowProc(Message& msg) override {
+        if (msg.message == WM_PAINT) ++paints;
+        CChildView::WindowProc(msg);
+    }
+    int paints = 0;
+};
+
+TEST(ViewSoak, ThousandsOfRandomPaintsEndAndMemoryStaysFlat) {
+    const uint64_t seed = EnvNumber("KORRIN_SOAK_SEED", 20261222);
+    const int count = static_cast<int>(EnvNumber("KORRIN_SOAK_PAINTS", 10000));
+    ASSERT_GE(count, 100);
+    std::printf("soak: seed %llu, %d paints\n", static_cast<unsigned long long>(seed), count);
+
+    const GBox defaults = g_box;
+    CWnd host;
+    CountingView view;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, 0));
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 804, 604}, &host,
+                            59648));
+    host.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.GetSafeHwnd()));
+    QCoreApplication::processEvents();
+
+    Settings settings(seed);
+    int64_t residentAt100 = 0, heapAt100 = 0;
+    for (int i = 1; i <= count; ++i) {
+        settings.Apply(g_box);
+        // A new size repaints by itself (the class redraws on every resize); let it happen,
+        // then count the one paint asked for.
+        view.MoveWindow(0, 0, settings.Size(804), settings.Size(604), FALSE);
+        QCoreApplication::processEvents();
+        const int before = view.paints;
+        view.Invalidate(TRUE);
+        view.UpdateWindow();
+        ASSERT_EQ(view.paints, before + 1) << "paint " << i << " (seed " << seed << ")";
+        if (i == 100) {
+            residentAt100 = ResidentBytes();
+            heapAt100 = LiveHeapBytes();
+        }
+    }
+    const int64_t residentAtEnd = ResidentBytes();
+    const int64_t heapAtEnd = LiveHeapBytes();
+    std::printf("soak: resident %lld KiB after paint 100, %lld KiB after paint %d\n",
+                static_cast<long long>(residentAt100 / 1024),
+                static_cast<long long>(residentAtEnd / 1024), count);
+    EXPECT_LE(residentAtEnd - residentAt100, kMiB) << "seed " << seed;
+#if defined(KORRIN_ASAN)
+    std::printf("soak: live heap %lld KiB after paint 100, %lld KiB after paint %d\n",
+                static_cast<long long>(heapAt100 / 1024),
+                static_cast<long long>(heapAtEnd / 1024), count);
+    EXPECT_LE(heapAtEnd - heapAt100, kMiB) << "seed " << seed;
+#else
+    (void)heapAt100;
+    (void)heapAtEnd;
+#endif
+    g_box = defaults;
+}
+
+}  // namespace
