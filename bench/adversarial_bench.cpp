@@ -96,6 +96,10 @@ void Paint(benchmark::State& state, const Case& c, int width, int height) {
     GBox box;
     c.setUp(box);
     const GBox settings = box;
+    {  // one paint before timing: the first paint loads fonts and fills the glyph caches
+        QtSurface surface(&image);
+        DrawScene(surface.hdc(), RECT{0, 0, width, height}, box, kReadout);
+    }
     for (auto _ : state) {
         box = settings;  // the paint moves the pen; every paint starts from the same box
         QtSurface surface(&image);

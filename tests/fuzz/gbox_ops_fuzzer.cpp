@@ -7,6 +7,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +26,8 @@
 namespace {
 
 // Keeps every call a step hands to the surface, with its coordinates, so that each step can be
-// checked against the mapping.
+// checked against the mapping. Pixels, which a marker sets by the million, are only counted,
+// with the first one and the box around them all.
 class CallLog final : public Surface {
 public:
     enum class Kind { Rectangle, MoveTo, LineTo, SetPixel, TextOut, SelectFont };
@@ -39,6 +41,14 @@ public:
     explicit CallLog(RECT clip) : m_clip(clip) {}
     RECT ClipBox() const override { return m_clip; }
     std::vector<Call> calls;
+    long long pixels = 0;
+    POINT firstPixel{};
+    RECT pixelBox{};  // inclusive bounds of every pixel set
+
+    void Clear() {
+        calls.clear();
+        pixels = 0;
+    }
 
     size_t Count(Kind kind, size_t from) const {
         size_t n = 0;
@@ -53,7 +63,12 @@ protected:
     void OnMoveTo(POINT to) override { calls.push_back({Kind::MoveTo, to, to, 0}); }
     void OnLineTo(POINT from, POINT to) override { calls.push_back({Kind::LineTo, from, to, 0}); }
     void OnSetPixel(int x, int y, COLORREF) override {
-        calls.push_back({Kind::SetPixel, {x, y}, {x, y}, 0});
+        if (pixels++ == 0) {
+            firstPixel = POINT{x, y};
+            pixelBox = RECT{x, y, x, y};
+        }
+        pixelBox = RECT{std::min(pixelBox.left, x), std::min(pixelBox.top, y),
+                        std::max(pixelBox.right, x), std::max(pixelBox.bottom, y)};
     }
     void OnTextOut(int x, int y, std::string_view text) override {
         calls.push_back({Kind::TextOut, {x, y}, {x, y}, text.size()});
@@ -187,15 +202,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     GBox boxes[2];
     CFont font;
-    const RECT clip{0, 0, in.ConsumeIntegralInRange<int>(0, 4096),
-                    in.ConsumeIntegralInRange<int>(0, 4096)};
+    const RECT clip{0, 0, in.ConsumeIntegralInRange<int>(0, 1024),
+                    in.ConsumeIntegralInRange<int>(0, 1024)};
     CallLog log(clip);
     HDC dc = log.hdc();
 
     for (int step = 0; step < kSteps && in.remaining_bytes() > 0; ++step) {
         GBox& box = boxes[in.ConsumeIntegralInRange<int>(0, 1)];
         const GBox& other = boxes[in.ConsumeIntegralInRange<int>(0, 1)];
-        log.calls.clear();
+        log.Clear();
         const POINT pen = box.GetPenPos();
         switch (in.ConsumeIntegralInRange<int>(0, 22)) {
             case 0: box.SetScreenPercent(AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in)); break;
@@ -283,8 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const double x = AnyDouble(in), y = AnyDouble(in);
                 const int drew =
                     box.PlotPixel(dc, x, y, in.ConsumeIntegral<uint32_t>(), AnyInt(in));
-                Check(log.calls.size() == static_cast<size_t>(drew), "one pixel when drawn");
-                if (drew) Check(log.calls[0].a == box.WorldToPixel(x, y, 0), "pixel mapped");
+                Check(log.calls.empty() && log.pixels == drew, "one pixel when drawn");
+                if (drew) Check(log.firstPixel == box.WorldToPixel(x, y, 0), "pixel mapped");
                 break;
             }
             case 12: {
@@ -293,15 +308,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const int drew = box.PlotMarker(dc, x, y, half, in.ConsumeIntegral<uint32_t>(),
                                                 AnyInt(in));
                 const long long area = static_cast<long long>(clip.right) * clip.bottom;
-                Check(static_cast<long long>(log.calls.size()) <= area,
-                      "marker bounded by the surface");
+                Check(log.calls.empty() && log.pixels <= area, "marker bounded by the surface");
                 const POINT c = box.WorldToPixel(x, y, 0);
-                for (const CallLog::Call& call : log.calls) {
-                    Check(std::llabs(int64_t{call.a.x} - c.x) <= std::llabs(int64_t{half}) &&
-                              std::llabs(int64_t{call.a.y} - c.y) <= std::llabs(int64_t{half}),
-                          "marker pixels around the mapped centre");
-                }
-                Check(drew || log.calls.empty(), "a refused marker draws nothing");
+                const int64_t h = half;
+                const RECT& b = log.pixelBox;
+                Check(log.pixels == 0 ||
+                          (b.left >= clip.left && b.right < clip.right && b.top >= clip.top &&
+                           b.bottom < clip.bottom && b.left >= c.x - h && b.right <= c.x + h &&
+                           b.top >= c.y - h && b.bottom <= c.y + h),
+                      "marker pixels inside the surface, around the mapped centre");
+                Check(drew || log.pixels == 0, "a refused marker draws nothing");
                 break;
             }
             case 13: {

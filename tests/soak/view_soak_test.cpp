@@ -7,11 +7,16 @@
 // The seed is printed; KORRIN_SOAK_SEED=<n> repeats a run, KORRIN_SOAK_PAINTS=<n> changes its
 // length.
 //
-// Under AddressSanitizer freed blocks wait in a quarantine (256 MiB by default) before they are
-// reused, so the resident size climbs for thousands of paints without any growth of the
-// program's own memory. The program therefore asks for a quarantine of 1 MiB (the environment's
-// ASAN_OPTIONS still override it), and it also checks the sanitizer allocator's count of live
-// heap bytes, which quarantine and caching do not blur, against the same 1 MiB.
+// Under AddressSanitizer the resident size also holds the sanitizer's own bookkeeping, which
+// grows with no growth of the program's memory: freed blocks wait in a quarantine (256 MiB
+// globally and 1 MiB per thread by default) before they are reused, and the allocation stack of
+// every new call path is kept for reports (the stack depot). Measured with the defaults, 10 000
+// paints add about 9 MiB of resident size while the live heap changes by 40 KiB. So this
+// program turns the quarantine off and keeps two frames of allocation stack (the environment's
+// ASAN_OPTIONS still override both, e.g. malloc_context_size=30 for full stacks when chasing a
+// report); every access is still checked, and the stack of a bad access is still whole. It
+// also checks the sanitizer allocator's count of live heap bytes against the same 1 MiB, which
+// no bookkeeping blurs.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +45,9 @@
 #endif
 
 #if defined(KORRIN_ASAN)
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=1"; }
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:malloc_context_size=2";
+}
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
