@@ -7,8 +7,13 @@
 // A box is a plain value: copies share nothing and carry the mapping of the last Layout.
 // Settings are repaired, never refused; nothing here fails or throws.
 
+#include <cstdint>
+
+#include "platform/gdi.h"
 #include "platform/text.h"
 #include "platform/types.h"
+
+class CFont;
 
 class GBox {
 public:
@@ -101,6 +106,87 @@ public:
 
     Mapping GetMapping() const { return Mapping{m_xScale, m_yScale, m_xOffset, m_yOffset}; }
     POINT GetPenPos() const { return m_penPos; }
+
+    // --- Frame, ticks, labels and title ---------------------------------------------------
+    // These draw with whatever pen, brush, font and text settings the caller has put into the
+    // surface and select nothing themselves. Every position is a world point converted by
+    // WorldToPixel with the range check off, with the mapping of the last Layout; the pixel
+    // offsets below are added with saturation at the 32-bit limits.
+
+    // Draws, in this order: the outer rectangle (L-1, T-1, R+1, B+1) when m_fatBorder is on;
+    // the frame rectangle (L, T, R, B) from the pixels of (xMin, yMax) and (xMax, yMin); with
+    // m_showTicks, the x ticks (count + 1 of them, hanging from the bottom edge) and the y ticks
+    // (pointing left from the left edge), each a MoveToEx/LineTo pair, odd ticks 0.7 as long as
+    // even ones; with m_showLabels as well, a label at every even tick, x labels first, each
+    // formatted with m_xDigits (m_yDigits) decimals (outside 0..4: an empty text). Tick values
+    // come from the index, i * step + min. Nothing at all for an invisible box.
+    //
+    // Tick limit: an edge draws no ticks and no labels when its count is 0 or negative, or when
+    // the count exceeds TickLimit(edge length in pixels), since such ticks would lie closer than
+    // one pixel to each other. Every count up to the edge's length draws exactly as described,
+    // so a paint costs at most about 2 * 2^20 line calls, whatever the settings.
+    void DrawFrame(HDC hdc) const;
+
+    // Writes m_title centred above the box: at the pixel of the middle of the top edge, moved
+    // 4 pixels left per character and 25 up. No visibility test: an invisible box writes it
+    // at (-4 * n, -25).
+    void DrawTitle(HDC hdc) const;
+
+    // Layout with the client rectangle, then DrawFrame, then DrawTitle.
+    void Draw(HDC hdc, RECT client);
+
+    // The largest tick count an edge of that many pixels draws: its length, but at least 4096
+    // (a few thousand calls cost nothing) and at most 2^20 (no window is that large).
+    static int64_t TickLimit(int64_t edgePixels);
+
+    // --- Plotting primitives and annotations ----------------------------------------------
+    // World coordinates, the mapping of the last Layout. With rangeCheck nonzero a point
+    // outside the world window (bounds included, NaN outside) is skipped whole, never clipped.
+
+    // Sets the point's pixel to the colour. Returns 1 when it drew, 0 when the box is
+    // invisible or the point was refused.
+    int PlotPixel(HDC hdc, double x, double y, COLORREF color, int rangeCheck) const;
+
+    // Fills a square of (2 * halfSize + 1)^2 pixels around the point's pixel, column by column
+    // from the left, each column from the top; halfSize 0 sets one pixel, a negative one none.
+    // Only the centre is range-checked. Returns 1 when it drew (also for a negative halfSize),
+    // 0 when the box is invisible or the centre was refused. Pixels outside the surface's clip
+    // box (GetClipBox) are left out, so the cost is bounded by the surface's size.
+    int PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
+                   int rangeCheck) const;
+
+    // Puts the pen at the point's pixel (range check off; (0, 0) for an invisible box). Draws
+    // nothing.
+    void MoveToWorld(double x, double y);
+
+    // Draws a line from the pen to the point's pixel and moves the pen there. An invisible box,
+    // or a point refused by the range check, draws nothing and leaves the pen. The line always
+    // starts at the box's own pen, never at the surface's current position.
+    void LineToWorld(HDC hdc, double x, double y, int rangeCheck);
+
+    // Draws the horizontal line through y from xMin to xMax and the vertical line through x
+    // from yMin to yMax, not limited to the box, and leaves the pen where it was.
+    void DrawCross(HDC hdc, double x, double y);
+
+    // Writes the text with its top-left at the point's pixel (range check off; an invisible
+    // box writes at (0, 0)).
+    void TextAt(HDC hdc, double x, double y, CString text) const;
+
+    // A caption describing the world window and where to put it: m_title followed by
+    // "> X(xMin,yMin)Y(xMax,yMax)" with 7 decimals (decimals nonzero) or 3; placed 18 pixels
+    // above the top-left corner (above nonzero) or 2 below the bottom-left corner. An invisible
+    // box gives (0, 0) and an empty caption.
+    void GetCaption(int decimals, int above, int* px, int* py, CString* caption) const;
+
+    // Shows the wait cursor when wait is 1, the arrow for any other value.
+    static void SetWaitCursor(int wait);
+
+    // Re-creates the font object as "Times New Roman" of that height: weight = weightHundreds
+    // * 100, above 1000 reduced modulo 1000 (1100 gives 100, 2000 gives 0; the product is
+    // taken exactly, and a negative one below the int range becomes the int minimum), italic or
+    // not, escapement and orientation 900 when vertical. Releases the font the object held first,
+    // so the caller must have selected it out of every surface.
+    static void MakeFont(int height, int weightHundreds, int italic, int vertical, CFont& font);
 
     // --- Public settings, read and written directly by the settings dialog ----------------
     int m_roundScales;  // SetWorld rounds each range with RoundScale.

@@ -29,8 +29,13 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 
 // Writes count characters of text in the selected font, the text colour (black) on an opaque
 // background (white), with the top-left of the text at (x, y). A count of 0 or less, or a null
-// text, draws nothing. Returns TRUE, or FALSE when nothing could be drawn.
+// text, draws nothing (the call still reaches the surface as an empty text) and returns FALSE.
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
+
+// Writes the surface's visible area, the pixels a drawing call can change, and returns TRUE.
+// Drawing outside it is allowed and does nothing, so callers may leave out calls that lie wholly
+// outside. A surface without bounds (a recording) reports the whole 32-bit range.
+BOOL GetClipBox(HDC hdc, RECT* box);
 
 // Selects the font object into the surface for later texts and returns the one selected before
 // (the surface's own default font at first). An object that holds no font is refused: nothing

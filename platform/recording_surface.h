@@ -10,7 +10,12 @@
 
 class RecordingSurface final : public Surface {
 public:
+    // Without bounds every call is recorded as made. With a clip box the surface behaves like a
+    // surface of that size for callers that ask (GetClipBox); it still records what they call.
     RecordingSurface() = default;
+    explicit RecordingSurface(const RECT& clipBox) : m_clipBox(clipBox), m_bounded(true) {}
+
+    RECT ClipBox() const override { return m_bounded ? m_clipBox : Surface::ClipBox(); }
 
     // Everything recorded so far, each line ended by a line feed.
     std::string trace() const;
@@ -28,4 +33,6 @@ protected:
 
 private:
     std::vector<std::string> m_lines;
+    RECT m_clipBox{0, 0, 0, 0};
+    bool m_bounded = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/surface.h"
 
-#include <cstring>
+#include <limits>
 
 const CFont& Surface::DefaultFont() {
     static const CFont* font = [] {
@@ -15,6 +15,17 @@ const CFont& Surface::DefaultFont() {
 Surface::Surface() : m_font(&DefaultFont()), m_fontDescription(DefaultFont().GetLogicalFont()) {}
 
 Surface::~Surface() = default;
+
+RECT Surface::ClipBox() const {
+    return RECT{std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min(),
+                std::numeric_limits<LONG>::max(), std::numeric_limits<LONG>::max()};
+}
+
+BOOL GetClipBox(HDC hdc, RECT* box) {
+    if (hdc == nullptr || box == nullptr) return FALSE;
+    *box = hdc->ClipBox();
+    return TRUE;
+}
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (hdc == nullptr) return FALSE;
@@ -45,9 +56,11 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
 }
 
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {
-    if (hdc == nullptr || text == nullptr || count <= 0) return FALSE;
-    hdc->OnTextOut(x, y, std::string_view(text, static_cast<size_t>(count)));
-    return TRUE;
+    if (hdc == nullptr) return FALSE;
+    // An empty call still reaches the surface, so a recording shows it; it draws nothing.
+    const bool empty = text == nullptr || count <= 0;
+    hdc->OnTextOut(x, y, empty ? std::string_view() : std::string_view(text, static_cast<size_t>(count)));
+    return empty ? FALSE : TRUE;
 }
 
 const CFont* SelectFont(HDC hdc, const CFont* font) {

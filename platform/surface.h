@@ -26,6 +26,10 @@ public:
     // The font a fresh surface has selected: a plain sans-serif with a cell height of 16 pixels.
     static const CFont& DefaultFont();
 
+    // The visible area, edges inclusive of left/top and exclusive of right/bottom. The base
+    // class has no bounds: the whole 32-bit range.
+    virtual RECT ClipBox() const;
+
 protected:
     // The rectangle as called, corners not yet in order (the recording keeps the call as made;
     // a drawing backend sorts with SortedRect).
@@ -34,7 +38,7 @@ protected:
     // A line from the current position; the end pixel belongs to the next line.
     virtual void OnLineTo(POINT from, POINT to) = 0;
     virtual void OnSetPixel(int x, int y, COLORREF color) = 0;
-    // Never called with an empty text.
+    // Also called for an empty text (count 0), which must draw nothing.
     virtual void OnTextOut(int x, int y, std::string_view text) = 0;
     // The font is now current(); called after the description has been copied.
     virtual void OnSelectFont(const LogicalFont& font) = 0;
@@ -46,6 +50,7 @@ private:
     friend COLORREF SetPixel(HDC, int, int, COLORREF);
     friend BOOL TextOutA(HDC, int, int, const char*, int);
     friend const CFont* SelectFont(HDC, const CFont*);
+    friend BOOL GetClipBox(HDC, RECT*);
 
     POINT m_position{0, 0};
     const CFont* m_font;

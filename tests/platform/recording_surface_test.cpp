@@ -20,7 +20,7 @@ TEST(RecordingSurface, LogsEveryCallAsMade) {
     SetPixel(dc, 24, 12, 0x123456);
     SetPixel(dc, 1, 2, 0xFF0000A0);  // the byte above BBGGRR is not a colour
     TextOutA(dc, 10, 30, "a\"b\\c\n\xE9", 7);
-    TextOutA(dc, 0, 0, "ignored", 0);
+    TextOutA(dc, 0, 0, "ignored", 0);  // recorded as an empty text
     TextOutA(dc, 0, 0, nullptr, 3);
 
     CFont font;
@@ -38,6 +38,8 @@ TEST(RecordingSurface, LogsEveryCallAsMade) {
               "SetPixel 24 12 0x123456\n"
               "SetPixel 1 2 0x0000A0\n"
               "TextOutA 10 30 \"a\\\"b\\\\c\\x0A\\xE9\"\n"
+              "TextOutA 0 0 \"\"\n"
+              "TextOutA 0 0 \"\"\n"
               "SelectFont -18 400 1 900 \"Times New Roman\"\n"
               "SelectFont 16 400 0 0 \"\"\n");
 }
