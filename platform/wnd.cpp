@@ -119,7 +119,11 @@ class WindowWidget final : public QWidget {
 public:
     WindowWidget(CWnd* owner, QWidget* parent, Qt::WindowFlags flags, int border, int edge)
         : QWidget(parent, flags), m_owner(owner), m_border(border), m_edge(edge),
-          m_client(new ClientWidget(owner, this)) {}
+          m_client(new ClientWidget(owner, this)) {
+        // Growing repaints only the new part here too, or the client area would be repainted
+        // whole along with it.
+        setAttribute(Qt::WA_StaticContents);
+    }
 
     ~WindowWidget() override {
         if (m_owner != nullptr) WndEvents::Gone(m_owner);
@@ -486,7 +490,6 @@ BOOL CWnd::ShowWindow(int command) {
         m_window->show();
         m_style |= WS_VISIBLE;
         if (m_window->isWindow()) {
-            m_window->raise();
             m_window->activateWindow();
         }
     }
