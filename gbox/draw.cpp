@@ -26,7 +26,7 @@ void WriteText(HDC hdc, POINT at, const CString& text) {
 
 int64_t GBox::TickLimit(int64_t edgePixels) {
     constexpr int64_t kFloor = 4096;
-    constexpr int64_t kCeiling = int64_t{1} << 20;
+    constexpr int64_t kCeiling = int64_t{1} << 15;
     return std::clamp(std::abs(edgePixels), kFloor, kCeiling);
 }
 

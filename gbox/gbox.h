@@ -124,7 +124,8 @@ public:
     // Tick limit: an edge draws no ticks and no labels when its count is 0 or negative, or when
     // the count exceeds TickLimit(edge length in pixels), since such ticks would lie closer than
     // one pixel to each other. Every count up to the edge's length draws exactly as described,
-    // so a paint costs at most about 2 * 2^20 line calls, whatever the settings.
+    // so a paint costs at most about 4 * 32768 tick calls and as many labels, whatever the
+    // settings.
     void DrawFrame(HDC hdc) const;
 
     // Writes m_title centred above the box: at the pixel of the middle of the top edge, moved
@@ -136,7 +137,7 @@ public:
     void Draw(HDC hdc, RECT client);
 
     // The largest tick count an edge of that many pixels draws: its length, but at least 4096
-    // (a few thousand calls cost nothing) and at most 2^20 (no window is that large).
+    // (a few thousand calls cost nothing) and at most 32768 (twice the largest window).
     static int64_t TickLimit(int64_t edgePixels);
 
     // --- Plotting primitives and annotations ----------------------------------------------

@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 KORRIN_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
     fonts-liberation2 fonts-dejavu-core

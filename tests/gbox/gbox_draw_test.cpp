@@ -205,8 +205,8 @@ TEST(GBoxDrawFrame, TickCountsAtTheLimits) {
         EXPECT_EQ(Only(FrameCalls(LaidOut(box)), "LineTo").size(), c.lines);
     }
     EXPECT_EQ(GBox::TickLimit(0), 4096);
-    EXPECT_EQ(GBox::TickLimit(-100000), 100000);
-    EXPECT_EQ(GBox::TickLimit(int64_t{1} << 40), int64_t{1} << 20);
+    EXPECT_EQ(GBox::TickLimit(-10000), 10000);
+    EXPECT_EQ(GBox::TickLimit(int64_t{1} << 40), 32768);
 }
 
 // Non-finite world values reach the surface only through the conversion: NaN as pixel 0,
