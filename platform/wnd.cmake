@@ -1,5 +1,6 @@
 # Windows on Qt widgets: CWnd with its window classes, messages and paints, and CPaintDC.
 add_library(korrin_qt_wnd STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/paintdc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wnd.cpp
 )
 target_link_libraries(korrin_qt_wnd

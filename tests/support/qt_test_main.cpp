@@ -7,6 +7,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The build lists the tests by running the program outside ctest, where no platform is
+    // named; without a display that would abort.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,67 @@
+#include "app/scene.h"
+
+#include <cmath>
+
+#include "platform/font.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr COLORREF kMarkerColor = 160;  // RGB(160, 0, 0), dark red
+constexpr int kMarkerHalfSize = 1;      // 3 x 3 pixels
+
+// Re-makes the font object and selects it, after selecting the surface's own font back: the
+// object's old font must not be released while selected. Remembers the surface's own font at
+// the first selection that takes.
+void SelectNewFont(HDC hdc, CFont& font, const CFont*& original, int height, int weight,
+                   int italic) {
+    if (original != nullptr) SelectFont(hdc, original);
+    GBox::MakeFont(height, weight, italic, 0, font);
+    const CFont* previous = SelectFont(hdc, &font);
+    if (original == nullptr) original = previous;
+}
+
+}  // namespace
+
+void DrawScene(HDC hdc, RECT client, GBox& box, const ClickReadout& readout) {
+    box.Layout(client);
+
+    CFont font;
+    const CFont* original = nullptr;
+    SelectNewFont(hdc, font, original, 18, 4, 1);
+    box.DrawTitle(hdc);
+    SelectNewFont(hdc, font, original, 12, 6, 0);
+    box.DrawFrame(hdc);
+    SelectNewFont(hdc, font, original, 14, 6, 0);
+
+    GBox::SetWaitCursor(1);
+    double t = 0.0;
+    box.MoveToWorld(0.0, 0.0);
+    box.DrawCross(hdc, 0.0, 0.0);
+    // t is accumulated, so it drifts above the multiples of 0.01: the hundredth point has
+    // t = 1.0000000000000007, outside a world window that ends at 1.0, and the last one
+    // 2.0000000000000013. The body runs 200 times.
+    do {
+        t += 0.01;
+        const double y = std::sin(6.28 * t) * std::sin(6.28 * t);
+        box.LineToWorld(hdc, t, y, 1);
+        box.PlotMarker(hdc, t, y, kMarkerHalfSize, kMarkerColor, 1);
+    } while (t < 2.0);
+
+    const CString line1 = FormatText("x =%5.4f y=%5.4f", readout.x, readout.y);
+    const CString line2 = FormatText("Px=%d     Py=%d", readout.pixel.x, readout.pixel.y);
+    TextOutA(hdc, 10, 10, line1.c_str(), line1.GetLength());
+    TextOutA(hdc, 10, 30, line2.c_str(), line2.GetLength());
+    box.TextAt(hdc, 0.0, 0.0, "Origin");
+    GBox::SetWaitCursor(0);
+
+    if (original != nullptr) SelectFont(hdc, original);
+}
+
+int TakeClick(const GBox& box, POINT point, ClickReadout& readout) {
+    double x = 0.0;
+    double y = 0.0;
+    if (box.PixelToWorld(point.x, point.y, &x, &y) == 0) return 0;
+    readout = ClickReadout{point, x, y};
+    return 1;
+}

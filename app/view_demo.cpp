@@ -1,0 +1,51 @@
+// korrin-view-demo: the demo view alone, filling a plain top-level window, until the main
+// frame hosts it. Clicks update the readout; closing the window ends the program.
+
+#include <QApplication>
+
+#include "app/childview.h"
+
+namespace {
+
+constexpr UINT kMainPaneId = 59648;
+
+class DemoWindow : public CWnd {
+public:
+    const MessageMap* GetMessageMap() const override {
+        static constexpr MessageEntry kEntries[] = {
+            OnMessage<&DemoWindow::OnCreate>(WM_CREATE),
+            OnMessage<&DemoWindow::OnSize>(WM_SIZE),
+            OnMessage<&DemoWindow::OnSetFocus>(WM_SETFOCUS),
+            OnMessage<&DemoWindow::OnDestroy>(WM_DESTROY),
+        };
+        static const MessageMap map{CWnd::GetMessageMap(), kEntries};
+        return &map;
+    }
+
+private:
+    int OnCreate(void*) {
+        // The view's creation hook trades the border for its sunken edge.
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+        return m_view.Create(nullptr, nullptr, style, RECT{0, 0, 0, 0}, this, kMainPaneId) ? 0
+                                                                                          : -1;
+    }
+    void OnSize(UINT, int cx, int cy) { m_view.MoveWindow(0, 0, cx, cy); }
+    void OnSetFocus(CWnd*) { m_view.SetFocus(); }
+    void OnDestroy() { QCoreApplication::quit(); }
+
+    CChildView m_view;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    DemoWindow window;
+    if (!window.CreateEx(0, nullptr, "korrin view", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                         CW_USEDEFAULT, 800, 600, nullptr, 0)) {
+        return 1;
+    }
+    window.ShowWindow(SW_SHOW);
+    window.UpdateWindow();
+    return QApplication::exec();
+}
