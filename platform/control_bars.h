@@ -4,6 +4,7 @@
 // ID_VIEW_STATUS_BAR) is shown and hidden by that command, with a check mark while shown.
 
 #include <QPointer>
+#include <QWidget>
 
 #include <vector>
 

@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <deque>
 
 #include "platform/command_actions.h"
 #include "platform/control_bars.h"
 #include "platform/framework_ids.h"
+#include "platform/resource_icon.h"
 #include "platform/resources.h"
 #include "platform/trace.h"
 #include "platform/winapp.h"
@@ -25,21 +25,6 @@ namespace {
 // The control-bar ids, which are also the commands that show and hide them.
 constexpr UINT kFirstBarId = 0xE800;
 constexpr UINT kLastBarId = 0xE8FF;
-
-// The icon of a resource set, made once per id and kept for the whole run (window classes
-// refer to it).
-const QIcon* ResourceIcon(UINT id) {
-    static std::deque<std::pair<UINT, QIcon>> icons;
-    for (const auto& [iconId, icon] : icons) {
-        if (iconId == id) return &icon;
-    }
-    const IconData* data = FindIcon(id);
-    if (data == nullptr) return nullptr;
-    QIcon icon;
-    for (const char* const* image : data->images) icon.addPixmap(QPixmap(image));
-    icons.emplace_back(id, icon);
-    return &icons.back().second;
-}
 
 Qt::ToolBarArea AreaOf(DWORD side) {
     switch (side) {
@@ -102,7 +87,7 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
     if (cs.lpszClass.IsEmpty()) {
         cs.lpszClass = RegisterWndClass(CS_DBLCLKS, LoadStandardCursor(IDC_ARROW), HBRUSH{},
-                                        ResourceIcon(m_resourceId));
+                                        LoadResourceIcon(m_resourceId));
     }
     return TRUE;
 }
@@ -111,8 +96,14 @@ int CFrameWnd::OnCreate(void*) {
     QWidget* client = GetClientWidget();
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_dockSite = new QMainWindow(client, Qt::Widget);
+    m_dockSite = new QMainWindow(client);
+    // QMainWindow makes itself a window of its own; here it is part of the frame's client area.
+    m_dockSite->setWindowFlags(Qt::Widget);
     m_dockSite->setObjectName(QStringLiteral("dock-site"));
+    // A child widget paints no background of its own; the bars and the gaps between them
+    // show the window colour of the style.
+    m_dockSite->setAutoFillBackground(true);
+    m_dockSite->show();
     layout->addWidget(m_dockSite);
 
     m_commands = std::make_unique<CommandActions>(
@@ -128,7 +119,7 @@ int CFrameWnd::OnCreate(void*) {
         m_commands->AddAccelerators(*keys);
     }
     // The icon of the resource set, whatever class the frame's pre-creation chose.
-    if (const QIcon* icon = ResourceIcon(m_resourceId)) GetSafeHwnd()->setWindowIcon(*icon);
+    if (const QIcon* icon = LoadResourceIcon(m_resourceId)) GetSafeHwnd()->setWindowIcon(*icon);
 
     // Idle: the event loop has handled what was waiting and is about to wait for more.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {

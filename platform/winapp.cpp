@@ -71,6 +71,7 @@ int RunApplication(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     // The main window's destruction ends the loop (see CFrameWnd), not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallPlatformServices();
     if (app->m_appName.IsEmpty()) app->m_appName = FindString(IDS_APP_TITLE);
     QCoreApplication::setApplicationName(QString::fromLatin1(app->m_appName.c_str()));
     if (const ResourceModule* module = GetResourceModule(); module && module->version) {
