@@ -29,3 +29,5 @@ HCURSOR SetCursor(HCURSOR cursor) {
 HCURSOR GetCursor() { return g_current; }
 
 void SetCursorBackend(CursorBackend* backend) { g_backend = backend; }
+
+CursorBackend* GetCursorBackend() { return g_backend; }

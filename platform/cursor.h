@@ -34,3 +34,6 @@ public:
 // Installs the backend that shows cursors (nullptr removes it). The caller keeps ownership and
 // removes it before destroying it.
 void SetCursorBackend(CursorBackend* backend);
+
+// The backend installed now, or nullptr.
+CursorBackend* GetCursorBackend();

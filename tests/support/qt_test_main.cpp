@@ -1,5 +1,6 @@
 // Entry point of the test programs that need Qt: one QApplication for all their tests, on the
-// platform that QT_QPA_PLATFORM names (offscreen under ctest).
+// platform that QT_QPA_PLATFORM names, offscreen when it names none (as when the build lists
+// the tests of a program, with no display at hand).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // The build lists the tests by running the program outside ctest, where no platform is
-    // named; without a display that would abort.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::InitGoogleMock(&argc, argv);

@@ -1,0 +1,38 @@
+#pragma once
+// The Qt font for a logical font (font.h), chosen the same way on every machine that has the
+// fonts the project installs (fonts-liberation2):
+//   "Times New Roman" -> Liberation Serif, "Arial" and the dialog faces ("MS Sans Serif", "MS
+//   Shell Dlg", "System") and the empty face -> Liberation Sans, "Courier New" -> Liberation
+//   Mono. These are metric-compatible with the faces they stand for, so texts keep their widths.
+//   Any other face is used when installed, else Liberation Sans; the family bits of the
+//   description are not used, so a font read back from a trace maps as the original did.
+// Height: positive is the cell height (ascent + descent) in pixels; the glyphs come from the
+// largest whole pixel size whose cell fits in it (Liberation Serif 16 px glyphs have a 17 px
+// cell, so height 18 uses them and leaves one free row at the bottom). Negative is the character
+// height (the em size) in pixels, and the cell is that size's ascent + descent. 0 means the
+// default cell of 16 pixels. Sizes beyond 2048 pixels are drawn at 2048.
+// Weight 0 (or less) is normal, 1..1000 is the weight on the same scale (Qt 6 uses it too).
+// Escapement turns the text counter-clockwise by tenths of a degree about its reference point.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+#include <string_view>
+
+#include "platform/font.h"
+
+class QPaintDevice;
+
+struct QtFont {
+    QFont font;
+    QFontMetrics metrics;
+    int cellHeight = 0;  // the height of a text's cell, in pixels
+    int ascent = 0;      // from the top of the cell to the baseline
+    double angle = 0;    // degrees, counter-clockwise
+};
+
+// The family drawn for a face name.
+QString QtFontFamily(std::string_view faceName);
+
+// The font for the description on that device (its resolution turns pixels into points).
+QtFont MakeQtFont(const LogicalFont& font, const QPaintDevice* device);

@@ -1,0 +1,198 @@
+#include "platform/qt_surface.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "platform/qt_font.h"
+
+namespace {
+
+// Vector devices without a size of their own still get a clip box, large enough for any picture
+// and small enough that Qt's coordinates keep their precision.
+constexpr int kUnsizedDevice = 1 << 20;
+
+bool IsDirect32Bit(QImage::Format format, bool* rgbaOrder) {
+    switch (format) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied: *rgbaOrder = false; return true;
+        case QImage::Format_RGBX8888:
+        case QImage::Format_RGBA8888:
+        case QImage::Format_RGBA8888_Premultiplied: *rgbaOrder = true; return true;
+        default: return false;
+    }
+}
+
+QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+}  // namespace
+
+// Everything that needs Qt: the painter (for texts, and for all drawing on non-image devices),
+// the font in use, and the 32-bit copy of an image of another format.
+struct QtSurface::Painting {
+    QPaintDevice* device = nullptr;
+    QImage* target = nullptr;  // an image of another format, written back at the end
+    QImage copy;
+    QPainter painter;
+    bool active = false;
+    bool vector = false;  // lines as segments, not as pixel runs
+    int width = 0;
+    int height = 0;
+    std::optional<QtFont> font;
+
+    void FillBox(const RECT& box, const QColor& color) {
+        painter.fillRect(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
+                         color);
+    }
+};
+
+QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Painting>()) {
+    Painting& p = *m_painting;
+    if (device == nullptr) return;
+    p.device = device;
+    QPaintDevice* paintOn = device;
+    if (device->devType() == QInternal::Image) {
+        auto* image = static_cast<QImage*>(device);
+        if (image->isNull()) return;
+        if (!IsDirect32Bit(image->format(), &m_rgbaOrder)) {
+            p.target = image;
+            p.copy = image->convertToFormat(image->hasAlphaChannel()
+                                                ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+            image = &p.copy;
+            paintOn = image;
+        }
+        // Painting begins first: from then on a copy of the image is a deep one, so the bits
+        // taken below stay this image's own.
+        p.active = p.painter.begin(image);
+        m_pixels = PixelBuffer{reinterpret_cast<uint32_t*>(image->bits()), image->width(),
+                               image->height(), image->bytesPerLine() / 4};
+    } else {
+        p.active = p.painter.begin(device);
+        if (!p.active) return;
+        p.vector = p.painter.paintEngine()->type() != QPaintEngine::Raster;
+    }
+    p.width = paintOn->width() > 0 ? paintOn->width() : kUnsizedDevice;
+    p.height = paintOn->height() > 0 ? paintOn->height() : kUnsizedDevice;
+    if (p.active) {
+        p.painter.setRenderHint(QPainter::Antialiasing, false);
+        p.painter.setPen(QPen(Qt::black, 0));  // width 0: cosmetic, one pixel
+        p.painter.setBrush(Qt::white);
+        p.painter.setBackgroundMode(Qt::TransparentMode);  // texts fill their cell themselves
+    }
+    OnSelectFont(CurrentFont());
+}
+
+QtSurface::~QtSurface() {
+    Painting& p = *m_painting;
+    if (p.active) p.painter.end();
+    if (p.target != nullptr) *p.target = p.copy.convertToFormat(p.target->format());
+}
+
+void QtSurface::OnRectangle(const RECT& asCalled) {
+    if (m_pixels.bits != nullptr) {
+        RasterRectangle(m_pixels, asCalled, PixelOf(0x000000), PixelOf(0xFFFFFF));
+        return;
+    }
+    Painting& p = *m_painting;
+    if (!p.active) return;
+    const RectangleBoxes boxes = ClipRectangle(asCalled, p.width, p.height);
+    for (int i = 0; i < boxes.outlineCount; ++i) p.FillBox(boxes.outline[i], Qt::black);
+    if (boxes.hasInside) p.FillBox(boxes.inside, Qt::white);
+}
+
+void QtSurface::OnLineTo(POINT from, POINT to) {
+    if (m_pixels.bits != nullptr) {
+        RasterLine(m_pixels, from, to, PixelOf(0x000000));
+        return;
+    }
+    Painting& p = *m_painting;
+    if (!p.active) return;
+    const LineWalk walk = ClipLine(from, to, p.width, p.height);
+    if (walk.count == 0) return;
+    if (p.vector) {
+        // From the centre of the first pixel inside to the centre of the last one.
+        POINT last = POINT{walk.x, walk.y};
+        ForEachLinePixel(walk, [&](int x, int y) { last = POINT{x, y}; });
+        if (walk.count == 1) {
+            p.painter.fillRect(QRect(walk.x, walk.y, 1, 1), Qt::black);
+        } else {
+            p.painter.drawLine(QPointF(walk.x + 0.5, walk.y + 0.5),
+                               QPointF(last.x + 0.5, last.y + 0.5));
+        }
+        return;
+    }
+    // Runs of pixels in one row (x major) or column (y major), each run one filled box.
+    bool open = false;
+    int runMinor = 0, low = 0, high = 0;
+    auto flush = [&] {
+        if (!open) return;
+        if (walk.xMajor) {
+            p.painter.fillRect(QRect(low, runMinor, high - low + 1, 1), Qt::black);
+        } else {
+            p.painter.fillRect(QRect(runMinor, low, 1, high - low + 1), Qt::black);
+        }
+    };
+    ForEachLinePixel(walk, [&](int x, int y) {
+        const int major = walk.xMajor ? x : y;
+        const int minor = walk.xMajor ? y : x;
+        if (open && minor == runMinor) {
+            low = std::min(low, major);
+            high = std::max(high, major);
+            return;
+        }
+        flush();
+        open = true;
+        runMinor = minor;
+        low = high = major;
+    });
+    flush();
+}
+
+void QtSurface::OnSetPixel(int x, int y, COLORREF color) {
+    if (m_pixels.bits != nullptr) {
+        RasterPixel(m_pixels, x, y, PixelOf(color));
+        return;
+    }
+    Painting& p = *m_painting;
+    if (!p.active || x < 0 || y < 0 || x >= p.width || y >= p.height) return;
+    p.painter.fillRect(QRect(x, y, 1, 1), ColorOf(color));
+}
+
+void QtSurface::OnTextOut(int x, int y, std::string_view text) {
+    Painting& p = *m_painting;
+    if (text.empty() || !p.active || !p.font) return;
+    const QtFont& f = *p.font;
+    const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const int advance = f.metrics.horizontalAdvance(s);
+    // A cell that cannot reach the device in any rotation is skipped, which also keeps huge
+    // coordinates away from Qt.
+    const int64_t reach = int64_t{advance} + f.cellHeight;
+    if (int64_t{x} + reach < 0 || int64_t{x} - reach > p.width || int64_t{y} + reach < 0 ||
+        int64_t{y} - reach > p.height) {
+        return;
+    }
+    if (f.angle == 0) {
+        p.painter.fillRect(QRect(x, y, advance, f.cellHeight), Qt::white);
+        p.painter.drawText(x, y + f.ascent, s);
+        return;
+    }
+    p.painter.save();
+    p.painter.translate(x, y);
+    p.painter.rotate(-f.angle);  // Qt turns clockwise on a y-down device
+    p.painter.fillRect(QRect(0, 0, advance, f.cellHeight), Qt::white);
+    p.painter.drawText(0, f.ascent, s);
+    p.painter.restore();
+}
+
+void QtSurface::OnSelectFont(const LogicalFont& font) {
+    Painting& p = *m_painting;
+    if (!p.active) return;
+    p.font.emplace(MakeQtFont(font, p.painter.device()));
+    p.painter.setFont(p.font->font);
+}
