@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     std::printf("visible %d, fat border %d, show labels %d, show ticks %d, round scales %d\n",
                 box.m_visible, box.m_fatBorder, box.m_showLabels, box.m_showTicks,
                 box.m_roundScales);
-    std::printf("ticks (x, y): number %d %d, width %d %d, digits %d %d\n", xTicks, yTicks,
-                xTickPct, yTickPct, xDigits, yDigits);
+    std::printf("ticks (x, y): number %d %d, width %d %d, digits %d %d\n", xTicks, yTicks, xTickPct,
+                yTickPct, xDigits, yDigits);
     return 0;
 }

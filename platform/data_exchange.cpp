@@ -49,7 +49,8 @@ CString Quoted(const QString& text) {
 
 CString IntMessage(NumberParse result, const QString& text) {
     switch (result) {
-        case NumberParse::Empty: return "This field is empty. Please enter an integer.";
+        case NumberParse::Empty:
+            return "This field is empty. Please enter an integer.";
         case NumberParse::OutOfRange:
             return FormatText(
                 "%s is too large for an integer. Please enter an integer from %d to %d.",
@@ -62,7 +63,8 @@ CString IntMessage(NumberParse result, const QString& text) {
 
 CString DoubleMessage(NumberParse result, const QString& text) {
     switch (result) {
-        case NumberParse::Empty: return "This field is empty. Please enter a number.";
+        case NumberParse::Empty:
+            return "This field is empty. Please enter a number.";
         case NumberParse::OutOfRange:
             return FormatText(
                 "%s is too large or too close to zero to be held as a number. Please enter a "

@@ -23,4 +23,4 @@ add_library(korrin_qt_dialog STATIC
 )
 target_link_libraries(korrin_qt_dialog
     PUBLIC korrin_platform_core korrin_number_text Qt6::Widgets
-    PRIVATE korrin_warnings)
+    PRIVATE korrin_qt_surface korrin_warnings)

@@ -136,7 +136,6 @@ int CDialog::DoModal() {
     }
     m_window = std::make_unique<Window>(*this, *m_template, parent);
     m_window->setModal(true);
-    m_window->setResult(IDCANCEL);  // what a run that ends without EndDialog returns
     if (OnInitDialog() && m_window->FirstTabStop() != nullptr) {
         QWidget* first = m_window->FirstTabStop();
         first->setFocus(Qt::TabFocusReason);

@@ -43,7 +43,8 @@ public:
     ~CDialog() override;
 
     // Runs the dialog modally and returns what EndDialog was given: IDOK or IDCANCEL for the
-    // standard buttons. Returns -1, with no window shown, when there is no template.
+    // standard buttons (0 if the window was only hidden). Returns -1, with no window shown,
+    // when there is no template.
     virtual int DoModal();
 
     // Exchanges the members with the controls: save TRUE reads the controls into the members

@@ -3,24 +3,13 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
-#include <cstring>
+#include <string_view>
 
-namespace {
-
-bool IsPlatformDialogFace(const char* face) {
-    return face == nullptr || std::strcmp(face, "MS Sans Serif") == 0 ||
-           std::strcmp(face, "MS Shell Dlg") == 0 || std::strcmp(face, "MS Shell Dlg 2") == 0;
-}
-
-}  // namespace
+#include "platform/qt_font.h"
 
 QFont DialogFont(const char* face, int pointSize) {
-    QStringList families;
-    if (!IsPlatformDialogFace(face)) families << QString::fromLatin1(face);
-    families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans")
-             << QStringLiteral("Sans Serif");
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(QStringList{QtFontFamily(face != nullptr ? std::string_view(face) : "")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize > 0 ? pointSize : 8);
     return font;
@@ -28,7 +17,7 @@ QFont DialogFont(const char* face, int pointSize) {
 
 DialogBaseUnits GetDialogBaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
-    const int letters =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return DialogBaseUnits{(letters / 26 + 1) / 2, metrics.height()};
 }

@@ -5,11 +5,11 @@
 
 #include "platform/dialog_template.h"
 
-// The font a template names, as an installed font. "MS Sans Serif" (and the "MS Shell Dlg"
-// aliases) are not on Linux: they become "Liberation Sans", which has the widths of the
-// platform's standard sans-serif, so texts fill their controls as they were laid out; then
-// "DejaVu Sans" and the system's sans-serif as fallbacks. Other names are asked for as given,
-// with the same fallbacks. pointSize is in points (1/72 inch) of the screen's logical dpi.
+// The font a template names, as an installed font, mapped like every other face of the
+// program (QtFontFamily): "MS Sans Serif" is not on Linux and becomes "Liberation Sans", whose
+// letters have the widths of the platform's standard sans-serif, so texts fill their controls
+// as they were laid out. pointSize is in points (1/72 inch) of the screen's logical dpi; 0 or
+// less means 8.
 QFont DialogFont(const char* face, int pointSize);
 
 // The base units of a font, the way dialog units are defined: cx is the average width of the

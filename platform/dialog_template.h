@@ -64,11 +64,11 @@ constexpr DWORD SS_TYPE_MASK = 0x001F;
 enum class ControlKind {
     DefPushButton,  // pressed by Enter when no other push button has the focus
     PushButton,
-    Edit,           // one line of text
-    Static,         // a label
-    GroupBox,       // a frame with a caption around other controls; they are not its children
-    AutoCheckBox,   // toggles itself when clicked
-    Icon,           // shows the icon resource iconId at its own size, nothing when missing
+    Edit,          // one line of text
+    Static,        // a label
+    GroupBox,      // a frame with a caption around other controls; they are not its children
+    AutoCheckBox,  // toggles itself when clicked
+    Icon,          // shows the icon resource iconId at its own size, nothing when missing
 };
 
 // One control, positioned in dialog units from the top-left of the dialog's client area.

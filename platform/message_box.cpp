@@ -18,9 +18,14 @@ int ShowQtMessageBox(QWidget* owner, const CString& text, UINT type) {
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(QString::fromLatin1(text.c_str()));
     switch (type & 0xF0u) {
-        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-        default: break;
+        case MB_ICONEXCLAMATION:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_ICONINFORMATION:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -34,4 +39,6 @@ int ShowMessageBox(QWidget* owner, const CString& text, UINT type) {
     return ShowQtMessageBox(owner, text, type);
 }
 
-MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hook(), std::move(hook)); }
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
+    return std::exchange(Hook(), std::move(hook));
+}

@@ -4,7 +4,7 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kEdit = kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;  // 0x50810080
-constexpr DWORD kPercentEdit = kEdit | ES_NUMBER | ES_CENTER;             // 0x50812081
+constexpr DWORD kPercentEdit = kEdit | ES_NUMBER | ES_CENTER;              // 0x50812081
 constexpr DWORD kCheck = kChild | WS_TABSTOP | BS_AUTOCHECKBOX;            // 0x50010003
 constexpr DWORD kLabel = kChild | WS_GROUP | SS_LEFT;                      // 0x50020000
 constexpr DWORD kGroup = kChild | BS_GROUPBOX;                             // 0x50000007
