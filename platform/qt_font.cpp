@@ -1,8 +1,8 @@
 #include "platform/qt_font.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 #include <QPaintDevice>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 
@@ -57,8 +57,9 @@ QtFont MakeQtFont(const LogicalFont& logical, const QPaintDevice* device) {
     QFont font;
     font.setFamilies(QStringList{QtFontFamily(logical.faceName)});
     font.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
-    font.setWeight(logical.weight <= 0 ? QFont::Normal
-                                       : static_cast<QFont::Weight>(std::min(logical.weight, 1000)));
+    font.setWeight(logical.weight <= 0
+                       ? QFont::Normal
+                       : static_cast<QFont::Weight>(std::min(logical.weight, 1000)));
     font.setItalic(logical.italic != 0);
     font.setUnderline(logical.underline != 0);
     font.setStrikeOut(logical.strikeOut != 0);

@@ -12,7 +12,8 @@
 // height (the em size) in pixels, and the cell is that size's ascent + descent. 0 means the
 // default cell of 16 pixels. Sizes beyond 2048 pixels are drawn at 2048.
 // Weight 0 (or less) is normal, 1..1000 is the weight on the same scale (Qt 6 uses it too).
-// Escapement turns the text counter-clockwise by tenths of a degree about its reference point.
+// Escapement turns the text counter-clockwise by tenths of a degree about its reference point;
+// orientation follows the escapement. The width is not used: glyphs keep their own proportions.
 
 #include <QFont>
 #include <QFontMetrics>

@@ -20,11 +20,16 @@ bool IsDirect32Bit(QImage::Format format, bool* rgbaOrder) {
     switch (format) {
         case QImage::Format_RGB32:
         case QImage::Format_ARGB32:
-        case QImage::Format_ARGB32_Premultiplied: *rgbaOrder = false; return true;
+        case QImage::Format_ARGB32_Premultiplied:
+            *rgbaOrder = false;
+            return true;
         case QImage::Format_RGBX8888:
         case QImage::Format_RGBA8888:
-        case QImage::Format_RGBA8888_Premultiplied: *rgbaOrder = true; return true;
-        default: return false;
+        case QImage::Format_RGBA8888_Premultiplied:
+            *rgbaOrder = true;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -35,7 +40,6 @@ QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue
 // Everything that needs Qt: the painter (for texts, and for all drawing on non-image devices),
 // the font in use, and the 32-bit copy of an image of another format.
 struct QtSurface::Painting {
-    QPaintDevice* device = nullptr;
     QImage* target = nullptr;  // an image of another format, written back at the end
     QImage copy;
     QPainter painter;
@@ -54,7 +58,6 @@ struct QtSurface::Painting {
 QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Painting>()) {
     Painting& p = *m_painting;
     if (device == nullptr) return;
-    p.device = device;
     QPaintDevice* paintOn = device;
     if (device->devType() == QInternal::Image) {
         auto* image = static_cast<QImage*>(device);
@@ -70,6 +73,12 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
         // Painting begins first: from then on a copy of the image is a deep one, so the bits
         // taken below stay this image's own.
         p.active = p.painter.begin(image);
+        // The painter of an image with a device pixel ratio works in scaled units; undo that, so
+        // texts use the same image pixels as everything else.
+        if (p.active && image->devicePixelRatio() != 1.0) {
+            const qreal ratio = image->devicePixelRatio();
+            p.painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        }
         m_pixels = PixelBuffer{reinterpret_cast<uint32_t*>(image->bits()), image->width(),
                                image->height(), image->bytesPerLine() / 4};
     } else {
@@ -91,7 +100,15 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
 QtSurface::~QtSurface() {
     Painting& p = *m_painting;
     if (p.active) p.painter.end();
-    if (p.target != nullptr) *p.target = p.copy.convertToFormat(p.target->format());
+    if (p.target == nullptr) return;
+    // Back to the image's own format; an indexed image keeps its colour table, each colour drawn
+    // becoming its nearest entry, so untouched pixels keep their indices.
+    if (p.target->colorCount() > 0) {
+        *p.target = p.copy.convertToFormat(p.target->format(), p.target->colorTable(),
+                                           Qt::ThresholdDither);
+    } else {
+        *p.target = p.copy.convertToFormat(p.target->format(), Qt::ThresholdDither);
+    }
 }
 
 void QtSurface::OnRectangle(const RECT& asCalled) {

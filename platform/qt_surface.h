@@ -48,7 +48,7 @@ private:
         return m_rgbaOrder ? (0xFF000000u | color) : ArgbFromColor(color);
     }
 
-    PixelBuffer m_pixels;     // set when the surface writes pixels itself
+    PixelBuffer m_pixels;      // set when the surface writes pixels itself
     bool m_rgbaOrder = false;  // bytes R, G, B, A in memory instead of B, G, R, A
     std::unique_ptr<Painting> m_painting;
 };

@@ -68,6 +68,25 @@ LineWalk ClipLine(POINT from, POINT to, int width, int height) {
     if (n == 0 || width <= 0 || height <= 0) return walk;
     const int64_t majorStep = dMajor < 0 ? -1 : 1;
 
+    const auto inside = [&](POINT p) {
+        return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
+    };
+    if (inside(from) && inside(to)) {
+        // The common short line: nothing to clip and everything fits in 64 bits. Step 0 has
+        // numerator n - 1, so minor offset 0 and remainder n - 1.
+        const int64_t a = dMinor == n ? 1 : (dMinor < 0 ? -1 : 0);
+        walk.count = static_cast<int>(n);
+        walk.x = from.x;
+        walk.y = from.y;
+        walk.xMajor = xMajor;
+        walk.majorStep = static_cast<int>(majorStep);
+        walk.minorStep = static_cast<int>(a);
+        walk.remainder = n - 1;
+        walk.increment = 2 * dMinor - a * 2 * n;
+        walk.divisor = 2 * n;
+        return walk;
+    }
+
     // Steps whose major coordinate major0 + majorStep * i lies in [0, majorLimit).
     int64_t lo = 0;
     int64_t hi = n;
@@ -112,14 +131,13 @@ void RasterLine(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value)
     const ptrdiff_t step = walk.majorStep * majorUnit + walk.minorStep * minorUnit;
     ptrdiff_t offset = walk.y * buffer.stride + walk.x;
     int64_t remainder = walk.remainder;
+    // Without branches: the carry pattern of a sloped line is too irregular to predict.
     for (int k = 0; k < walk.count; ++k) {
         buffer.bits[offset] = value;
-        offset += step;
         remainder += walk.increment;
-        if (remainder >= walk.divisor) {
-            remainder -= walk.divisor;
-            offset += minorUnit;
-        }
+        const int64_t carry = -static_cast<int64_t>(remainder >= walk.divisor);  // 0 or all ones
+        remainder -= walk.divisor & carry;
+        offset += step + (minorUnit & carry);
     }
 }
 

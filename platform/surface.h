@@ -1,8 +1,9 @@
 #pragma once
 // Surface: the base of every drawing backend behind the seam of gdi.h. The free functions keep
 // the surface's state (current position, selected font) here and call the backend's hooks with
-// calls already normalised. Backends: RecordingSurface (a text trace, no Qt), QtSurface (pixels
-// on any Qt paint device), NullSurface (nothing, for measuring the callers).
+// calls already normalised. Backends: RecordingSurface (a text trace, no Qt), BufferSurface
+// (pixels in a plain buffer, no Qt, no text), QtSurface (pixels on any Qt paint device),
+// NullSurface (nothing, for measuring the callers).
 
 #include <string_view>
 

@@ -110,10 +110,12 @@ public:
                 *text += e;
             } else if (e == 'x' && m_pos + 2 <= m_line.size() && HexValue(m_line[m_pos]) >= 0 &&
                        HexValue(m_line[m_pos + 1]) >= 0) {
-                *text += static_cast<char>(HexValue(m_line[m_pos]) * 16 + HexValue(m_line[m_pos + 1]));
+                *text +=
+                    static_cast<char>(HexValue(m_line[m_pos]) * 16 + HexValue(m_line[m_pos + 1]));
                 m_pos += 2;
             } else {
-                *message = std::string("unknown escape \\") + e + " in text (use \\\", \\\\ or \\xHH)";
+                *message =
+                    std::string("unknown escape \\") + e + " in text (use \\\", \\\\ or \\xHH)";
                 return false;
             }
         }
@@ -122,7 +124,11 @@ public:
     }
 
     static std::string Shown(std::string_view word) {
-        return word.empty() ? std::string("the end of the line") : "'" + std::string(word) + "'";
+        if (word.empty()) return "the end of the line";
+        std::string out(1, '\'');
+        out.append(word);
+        out += '\'';
+        return out;
     }
 
 private:
@@ -215,16 +221,24 @@ bool Trace::Parse(std::string_view text, Trace* out, TraceError* error) {
 void Trace::Replay(HDC hdc) const {
     for (const Call& c : m_calls) {
         switch (c.kind) {
-            case Kind::Rectangle: Rectangle(hdc, c.args[0], c.args[1], c.args[2], c.args[3]); break;
-            case Kind::MoveToEx: MoveToEx(hdc, c.args[0], c.args[1], nullptr); break;
-            case Kind::LineTo: LineTo(hdc, c.args[0], c.args[1]); break;
+            case Kind::Rectangle:
+                Rectangle(hdc, c.args[0], c.args[1], c.args[2], c.args[3]);
+                break;
+            case Kind::MoveToEx:
+                MoveToEx(hdc, c.args[0], c.args[1], nullptr);
+                break;
+            case Kind::LineTo:
+                LineTo(hdc, c.args[0], c.args[1]);
+                break;
             case Kind::SetPixel:
                 SetPixel(hdc, c.args[0], c.args[1], static_cast<COLORREF>(c.args[2]));
                 break;
             case Kind::TextOutA:
                 TextOutA(hdc, c.args[0], c.args[1], c.text.data(), static_cast<int>(c.text.size()));
                 break;
-            case Kind::SelectFont: SelectFont(hdc, m_fonts[static_cast<size_t>(c.font)].get()); break;
+            case Kind::SelectFont:
+                SelectFont(hdc, m_fonts[static_cast<size_t>(c.font)].get());
+                break;
         }
     }
 }

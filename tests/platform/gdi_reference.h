@@ -44,8 +44,9 @@ inline GdiReference LoadGdiReference(int index) {
             ref.expected.push_back({x, y, 0xFF000000u | rgb});
         }
     }
-    std::sort(ref.expected.begin(), ref.expected.end(), [](const GdiReference::Pixel& a, const GdiReference::Pixel& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(ref.expected.begin(), ref.expected.end(),
+              [](const GdiReference::Pixel& a, const GdiReference::Pixel& b) {
+                  return a.y != b.y ? a.y < b.y : a.x < b.x;
+              });
     return ref;
 }

@@ -208,6 +208,7 @@ struct TextCase {
     int weight;
     int escapement;
     int cellHeight;  // expected, measured on the image
+    qreal pixelRatio = 1;
 };
 
 const TextCase kTextCases[] = {
@@ -218,12 +219,15 @@ const TextCase kTextCases[] = {
     // A negative height is the em size: Liberation Serif at 20 px has an 18 + 4 pixel cell.
     {"CharacterHeight20", -20, 400, 0, 22},
     {"Turned90", 18, 400, 900, 18},
+    // An image with a device pixel ratio is still drawn in its own pixels.
+    {"HighResolutionImage", 18, 400, 0, 18, 2},
 };
 
 TEST(QtSurface, TextCellsHaveTheFontsHeightAndTurnAboutTheReferencePoint) {
     for (const TextCase& c : kTextCases) {
         SCOPED_TRACE(c.name);
         QImage image(120, 120, QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.pixelRatio);
         image.fill(kGrey);
         CFont font;
         font.CreateFont(c.height, 0, c.escapement, c.escapement, c.weight, 0, 0, 0, ANSI_CHARSET,

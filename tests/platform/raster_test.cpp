@@ -107,8 +107,9 @@ TEST(RasterLine, PixelTable) {
     for (const LineCase& c : kLineCases) {
         SCOPED_TRACE(c.name);
         std::vector<POINT> walked;
-        ForEachLinePixel(ClipLine(c.from, c.to, 8, 8),
-                         [&](int x, int y) { walked.push_back(POINT{x, y}); });
+        ForEachLinePixel(ClipLine(c.from, c.to, 8, 8), [&](int x, int y) {
+            walked.push_back(POINT{x, y});
+        });
         EXPECT_EQ(Describe(Black(walked)), Describe(Black(c.pixels)));
         ASSERT_EQ(walked.size(), c.pixels.size());
         EXPECT_TRUE(std::equal(walked.begin(), walked.end(), c.pixels.begin()))
@@ -144,7 +145,9 @@ const RectCase kRectCases[] = {
     {"SingleColumn", {4, 1, 5, 4}, {{4, 1}, {4, 2}, {4, 3}}, {}},
     {"SingleRow", {5, 2, 2, 3}, {{2, 2}, {3, 2}, {4, 2}}, {}},
     // Its top row and left column lie outside the 8 x 8 surface; the inside reaches the edge.
-    {"ClippedTopLeft", {-4, -1, 3, 3}, {{2, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
+    {"ClippedTopLeft",
+     {-4, -1, 3, 3},
+     {{2, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
      {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
 };
 
@@ -162,12 +165,11 @@ TEST(RasterRectangle, PixelTable) {
 
 TEST(RasterPixel, SetsOnlyInsideTheBuffer) {
     Image image(4, 3);
-    for (const POINT& p : std::vector<POINT>{{0, 0}, {3, 2}, {-1, 0}, {4, 0}, {0, 3}, {0, -1},
-                                             {-2147483647 - 1, 2147483647}}) {
+    for (const POINT& p : std::vector<POINT>{
+             {0, 0}, {3, 2}, {-1, 0}, {4, 0}, {0, 3}, {0, -1}, {-2147483647 - 1, 2147483647}}) {
         RasterPixel(image.buffer(), p.x, p.y, 0xFF123456u);
     }
-    EXPECT_EQ(Describe(image.Changed()),
-              Describe({{0, 0, 0xFF123456u}, {3, 2, 0xFF123456u}}));
+    EXPECT_EQ(Describe(image.Changed()), Describe({{0, 0, 0xFF123456u}, {3, 2, 0xFF123456u}}));
     EXPECT_EQ(ArgbFromColor(0x0000FF), 0xFFFF0000u);  // COLORREF red
     EXPECT_EQ(ArgbFromColor(0x123456), 0xFF563412u);
 }
@@ -217,7 +219,8 @@ std::vector<Pixel> UnclippedLineInWindow(POINT from, POINT to, int width, int he
         const Int128 i = dMajor < 0 ? -offset : offset;  // the step that reaches column m
         if (i < 0 || i >= n) continue;
         // Nearest integer to dMinor * i / n, halves down: ceil(v - 1/2) = floor((2p + n - 1) / 2n).
-        const Int128 minor = Int128{xMajor ? from.y : from.x} + FloorDiv(2 * dMinor * i + n - 1, 2 * n);
+        const Int128 minor =
+            Int128{xMajor ? from.y : from.x} + FloorDiv(2 * dMinor * i + n - 1, 2 * n);
         const int otherLimit = xMajor ? height : width;
         if (minor < 0 || minor >= otherLimit) continue;
         const int mi = static_cast<int>(minor);
@@ -231,14 +234,21 @@ TEST(RasterClipping, LinesWithHugeCoordinatesMatchTheUnclippedRule) {
     constexpr int kWidth = 37, kHeight = 23;
     std::mt19937_64 random(20261222);
     auto any = [&] { return static_cast<int>(static_cast<int32_t>(random())); };
-    auto near = [&](int span) { return static_cast<int>(random() % static_cast<uint64_t>(2 * span + 1)) - span;
+    auto near = [&](int span) {
+        return static_cast<int>(random() % static_cast<uint64_t>(2 * span + 1)) - span;
     };
     auto farOrNear = [&](int size) {
         switch (random() % 4) {
-            case 0: return any();
-            case 1: return random() % 2 ? 2147483647 - near(3) : -2147483647 - 1 + near(3);
-            case 2: return near(1 << 26);
-            default: return size / 2 + near(size);
+            case 0:
+                return any();
+            case 1: {  // within 3 of either end of the range
+                const int inward = static_cast<int>(random() % 4);
+                return random() % 2 ? 2147483647 - inward : -2147483647 - 1 + inward;
+            }
+            case 2:
+                return near(1 << 26);
+            default:
+                return size / 2 + near(size);
         }
     };
     int crossing = 0;
@@ -254,7 +264,9 @@ TEST(RasterClipping, LinesWithHugeCoordinatesMatchTheUnclippedRule) {
             const int64_t room = 2147483647 - std::max(std::abs(px), std::abs(py));
             const int64_t scale = std::max<int64_t>(std::abs(vx), std::abs(vy));
             const int64_t t =
-                scale == 0 ? 0 : static_cast<int64_t>(random() % static_cast<uint64_t>(room / scale + 1));
+                scale == 0
+                    ? 0
+                    : static_cast<int64_t>(random() % static_cast<uint64_t>(room / scale + 1));
             to = POINT{static_cast<int>(px + vx * t), static_cast<int>(py + vy * t)};
         }
         const std::vector<Pixel> expected = UnclippedLineInWindow(from, to, kWidth, kHeight);
@@ -277,9 +289,12 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
     std::mt19937_64 random(7);
     auto coordinate = [&](int size) {
         switch (random() % 4) {
-            case 0: return static_cast<int>(static_cast<int32_t>(random()));
-            case 1: return random() % 2 ? 2147483647 : -2147483647 - 1;
-            default: return static_cast<int>(random() % static_cast<uint64_t>(size + 6)) - 3;
+            case 0:
+                return static_cast<int>(static_cast<int32_t>(random()));
+            case 1:
+                return random() % 2 ? 2147483647 : -2147483647 - 1;
+            default:
+                return static_cast<int>(random() % static_cast<uint64_t>(size + 6)) - 3;
         }
     };
     for (int k = 0; k < 20000; ++k) {
@@ -302,8 +317,8 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
         const std::vector<Pixel> actual = image.Changed(kGrey);
         if (actual != expected) {
             ADD_FAILURE() << "rectangle " << r.left << " " << r.top << " " << r.right << " "
-                          << r.bottom << "\n  expected " << Describe(expected)
-                          << "\n  actual   " << Describe(actual);
+                          << r.bottom << "\n  expected " << Describe(expected) << "\n  actual   "
+                          << Describe(actual);
             break;
         }
     }

@@ -21,8 +21,8 @@ ToolRun Render(const QStringList& args) {
     process.start(KORRIN_RENDER, args);
     EXPECT_TRUE(process.waitForFinished(30000));
     return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-               process.readAllStandardOutput().toStdString(),
-               process.readAllStandardError().toStdString()};
+                   process.readAllStandardOutput().toStdString(),
+                   process.readAllStandardError().toStdString()};
 }
 
 class KorrinRender : public testing::Test {
@@ -70,18 +70,28 @@ TEST_F(KorrinRender, FaultsAreReportedAndNothingIsWritten) {
     const QString bad = Write("bad.txt", "MoveToEx 0 0\nLineTo 3 3\nLineTo 3\n");
     const QString good = Write("good.txt", "LineTo 3 3\n");
     const FaultCase cases[] = {
-        {"MalformedLine", {"--replay", bad, "--size", "8x8", "-o", "OUT"}, 2,
+        {"MalformedLine",
+         {"--replay", bad, "--size", "8x8", "-o", "OUT"},
+         2,
          ":3: expected an integer, found the end of the line (LineTo X Y)"},
-        {"MissingTrace", {"--replay", Path("none.txt"), "--size", "8x8", "-o", "OUT"}, 2,
+        {"MissingTrace",
+         {"--replay", Path("none.txt"), "--size", "8x8", "-o", "OUT"},
+         2,
          "cannot read"},
         {"BadSize", {"--replay", good, "--size", "8by8", "-o", "OUT"}, 2, "--size wants"},
         {"ZeroSize", {"--replay", good, "--size=0x8", "-o", "OUT"}, 2, "--size wants"},
-        {"UnknownOption", {"--replay", good, "--size", "8x8", "--fast", "-o", "OUT"}, 2,
+        {"UnknownOption",
+         {"--replay", good, "--size", "8x8", "--fast", "-o", "OUT"},
+         2,
          "unknown option '--fast'"},
-        {"MissingArgument", {"--replay", good, "--size", "8x8", "-o"}, 2,
+        {"MissingArgument",
+         {"--replay", good, "--size", "8x8", "-o"},
+         2,
          "-o needs an argument OUT.png"},
         {"NoOutput", {"--replay", good, "--size", "8x8"}, 2, "are all needed"},
-        {"UnwritableOutput", {"--replay", good, "--size", "8x8", "-o", Path("no/dir/x.png")}, 1,
+        {"UnwritableOutput",
+         {"--replay", good, "--size", "8x8", "-o", Path("no/dir/x.png")},
+         1,
          "cannot write"},
     };
     for (const FaultCase& c : cases) {

@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QFile file(QString::fromLocal8Bit(options.replay.c_str()));
     if (!file.open(QIODevice::ReadOnly)) {
-        return Fail(kBadInput, "cannot read " + options.replay + ": " +
-                                   file.errorString().toStdString());
+        return Fail(kBadInput,
+                    "cannot read " + options.replay + ": " + file.errorString().toStdString());
     }
     const QByteArray text = file.readAll();
     Trace trace;
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     // Written to a temporary file and renamed, so a failure leaves no partial picture behind.
     QSaveFile out(QString::fromLocal8Bit(options.output.c_str()));
     if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
-        return Fail(kNotWritten, "cannot write " + options.output + ": " +
-                                     out.errorString().toStdString());
+        return Fail(kNotWritten,
+                    "cannot write " + options.output + ": " + out.errorString().toStdString());
     }
     return kWritten;
 }

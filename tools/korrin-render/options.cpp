@@ -97,8 +97,9 @@ std::string RenderUsage() {
         "Usage: korrin-render --replay TRACE --size WxH -o OUT.png\n"
         "Draws surface calls onto a white picture and writes it as PNG.\n\nOptions:\n";
     for (const OptionRow& r : kOptions) {
-        std::string names = std::string("  ") + (r.shortName ? std::string(r.shortName) + ", " : "") +
-                            r.name + (r.argument ? std::string(" ") + r.argument : "");
+        std::string names = std::string("  ") +
+                            (r.shortName ? std::string(r.shortName) + ", " : "") + r.name +
+                            (r.argument ? std::string(" ") + r.argument : "");
         names.resize(std::max<size_t>(names.size() + 2, 28), ' ');
         out += names + r.help + "\n";
     }
