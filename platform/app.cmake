@@ -8,7 +8,7 @@ add_library(korrin_platform_app STATIC
     ${CMAKE_CURRENT_LIST_DIR}/winapp.cpp
 )
 target_link_libraries(korrin_platform_app
-    PUBLIC korrin_qt_wnd korrin_qt_dialog korrin_platform_resources Qt6::Widgets
+    PUBLIC korrin_qt_wnd korrin_qt_dialog korrin_qt_cursor korrin_platform_resources Qt6::Widgets
     PRIVATE korrin_warnings)
 
 add_library(korrin_platform_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/winmain.cpp)

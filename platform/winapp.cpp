@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/framework_ids.h"
+#include "platform/qt_cursor.h"
 #include "platform/resources.h"
 #include "platform/trace.h"
 #include "platform/wnd.h"
@@ -72,6 +73,8 @@ int RunApplication(int argc, char** argv) {
     // The main window's destruction ends the loop (see CFrameWnd), not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallPlatformServices();
+    // The wait cursor of a paint shows over the program's windows for as long as Qt runs.
+    const QtCursorBackend cursors;
     if (app->m_appName.IsEmpty()) app->m_appName = FindString(IDS_APP_TITLE);
     QCoreApplication::setApplicationName(QString::fromLatin1(app->m_appName.c_str()));
     if (const ResourceModule* module = GetResourceModule(); module && module->version) {

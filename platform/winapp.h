@@ -62,4 +62,5 @@ void InstallPlatformServices();
 
 // The entry point's work: runs the application object with the program's arguments and returns
 // the exit status (EXIT_FAILURE without an application object or when InitInstance fails).
+// While it runs, the Qt cursor backend shows the cursor service's cursors.
 int RunApplication(int argc, char** argv);
