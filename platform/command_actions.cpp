@@ -52,7 +52,7 @@ QKeySequence CommandActions::KeyOf(const AccelData& accel) {
 
 QAction* CommandActions::FindAction(UINT id) const {
     const auto it = m_actions.find(id);
-    return it != m_actions.end() ? it->second : nullptr;
+    return it != m_actions.end() ? it->second.data() : nullptr;
 }
 
 QAction* CommandActions::Action(UINT id) {
@@ -63,15 +63,21 @@ QAction* CommandActions::Action(UINT id) {
     action->setData(id);
     // Until the first update an action counts as having no handler.
     action->setEnabled(false);
-    QObject::connect(action, &QAction::triggered, &m_context, [this, id] { Run(id); });
+    // Queued: the command runs from the event loop once the menu, button or key that invoked
+    // it has finished its own handling, so a command may close the window it came from.
+    QObject::connect(action, &QAction::triggered, &m_context, [this, id] { Run(id); },
+                     Qt::QueuedConnection);
     m_window->addAction(action);
-    m_actions.emplace(id, action);
+    m_actions[id] = action;
     return action;
 }
 
 void CommandActions::Run(UINT id) {
-    // A command runs only while a handler exists, even if the update has not caught up.
-    if (m_router(id, CN_UPDATE_COMMAND_UI)) m_router(id, CN_COMMAND);
+    // The command may destroy the frame and this object with it: work on a copy of the router
+    // and touch no member afterwards. A command runs only while a handler exists, even if the
+    // update has not caught up.
+    const Router router = m_router;
+    if (router(id, CN_UPDATE_COMMAND_UI)) router(id, CN_COMMAND);
 }
 
 void CommandActions::BuildMenuBar(QMenuBar* bar, const MenuData& menu) {
@@ -110,6 +116,7 @@ void CommandActions::AddAccelerators(const AccelTableData& table) {
 
 void CommandActions::Update() {
     for (const auto& [id, action] : m_actions) {
+        if (action == nullptr) continue;
         action->setEnabled(m_router(id, CN_UPDATE_COMMAND_UI) != FALSE);
         const int check = m_checkState ? m_checkState(id) : -1;
         action->setCheckable(check >= 0);

@@ -3,11 +3,12 @@
 // toolbar button and the accelerator keys of that command. An action takes its status-bar
 // prompt and its tool tip from the command's string ("prompt\ntool tip"), its text from the
 // menu item, and its keys from the accelerator table. Triggering an action routes the command
-// through the router with CN_COMMAND; Update() asks the router with CN_UPDATE_COMMAND_UI and
+// through the router with CN_COMMAND, from the event loop right after the trigger; Update() asks the router with CN_UPDATE_COMMAND_UI and
 // shows the actions whose command has no handler disabled.
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -65,5 +66,5 @@ private:
     Router m_router;
     CheckState m_checkState;
     QObject m_context;  // owns the connections, so they die with this object
-    std::map<UINT, QAction*> m_actions;
+    std::map<UINT, QPointer<QAction>> m_actions;  // deleted with the window's widgets
 };
