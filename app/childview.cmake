@@ -8,4 +8,4 @@ add_library(korrin_view STATIC ${CMAKE_CURRENT_LIST_DIR}/childview.cpp)
 target_link_libraries(korrin_view PUBLIC korrin_scene korrin_qt_wnd PRIVATE korrin_warnings)
 
 add_executable(korrin-view-demo ${CMAKE_CURRENT_LIST_DIR}/view_demo.cpp)
-target_link_libraries(korrin-view-demo PRIVATE korrin_view korrin_warnings)
+target_link_libraries(korrin-view-demo PRIVATE korrin_view korrin_qt_cursor korrin_warnings)

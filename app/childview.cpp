@@ -54,9 +54,9 @@ BOOL CChildView::PreCreateWindow(CREATESTRUCT& cs) {
     if (!CWnd::PreCreateWindow(cs)) return FALSE;
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
     cs.style &= ~WS_BORDER;
-    cs.lpszClass = RegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                                    LoadStandardCursor(IDC_ARROW), HBRUSH{COLOR_WINDOW + 1},
-                                    nullptr);
+    cs.lpszClass =
+        RegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadStandardCursor(IDC_ARROW),
+                         HBRUSH{COLOR_WINDOW + 1}, nullptr);
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/childview.h"
+#include "platform/qt_cursor.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ private:
     int OnCreate(void*) {
         // The view's creation hook trades the border for its sunken edge.
         const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
-        return m_view.Create(nullptr, nullptr, style, RECT{0, 0, 0, 0}, this, kMainPaneId) ? 0
-                                                                                          : -1;
+        return m_view.Create(nullptr, nullptr, style, RECT{0, 0, 0, 0}, this, kMainPaneId) ? 0 : -1;
     }
     void OnSize(UINT, int cx, int cy) { m_view.MoveWindow(0, 0, cx, cy); }
     void OnSetFocus(CWnd*) { m_view.SetFocus(); }
@@ -40,6 +40,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QtCursorBackend cursors;  // shows the scene's wait cursor
     DemoWindow window;
     if (!window.CreateEx(0, nullptr, "korrin view", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                          CW_USEDEFAULT, 800, 600, nullptr, 0)) {

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
@@ -20,19 +19,7 @@ namespace {
 
 constexpr int kSide = 1024;
 
-void EnsureApplication() {
-    static QGuiApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_surface";
-        static char* argv[] = {name, nullptr};
-        return new QGuiApplication(argc, argv);  // lives for the whole run
-    }();
-    benchmark::DoNotOptimize(app);
-}
-
 QImage WhiteImage() {
-    EnsureApplication();
     QImage image(kSide, kSide, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;

@@ -12,6 +12,9 @@ public:
     // The buffer must outlive the surface.
     explicit BufferSurface(const PixelBuffer& buffer) : m_buffer(buffer) {}
 
+    // The buffer's pixels: (0, 0) to its width and height.
+    RECT ClipBox() const override { return RECT{0, 0, m_buffer.width, m_buffer.height}; }
+
 protected:
     void OnRectangle(const RECT& asCalled) override {
         RasterRectangle(m_buffer, asCalled, kPen, kBrush);

@@ -104,11 +104,17 @@ QtSurface::~QtSurface() {
     // Back to the image's own format; an indexed image keeps its colour table, each colour drawn
     // becoming its nearest entry, so untouched pixels keep their indices.
     if (p.target->colorCount() > 0) {
-        *p.target = p.copy.convertToFormat(p.target->format(), p.target->colorTable(),
-                                           Qt::ThresholdDither);
+        *p.target =
+            p.copy.convertToFormat(p.target->format(), p.target->colorTable(), Qt::ThresholdDither);
     } else {
         *p.target = p.copy.convertToFormat(p.target->format(), Qt::ThresholdDither);
     }
+}
+
+RECT QtSurface::ClipBox() const {
+    if (m_pixels.bits != nullptr) return RECT{0, 0, m_pixels.width, m_pixels.height};
+    const Painting& p = *m_painting;
+    return p.active ? RECT{0, 0, p.width, p.height} : RECT{0, 0, 0, 0};
 }
 
 void QtSurface::OnRectangle(const RECT& asCalled) {

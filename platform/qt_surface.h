@@ -32,6 +32,10 @@ public:
     explicit QtSurface(QPaintDevice* device);
     ~QtSurface() override;
 
+    // The device's pixels: (0, 0) to its width and height. A vector device without a size of its
+    // own reports a box of 2^20 pixels square; a surface that draws nothing an empty box.
+    RECT ClipBox() const override;
+
 protected:
     void OnRectangle(const RECT& asCalled) override;
     void OnMoveTo(POINT) override {}

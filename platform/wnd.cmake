@@ -5,5 +5,5 @@ add_library(korrin_qt_wnd STATIC
 )
 target_link_libraries(korrin_qt_wnd
     PUBLIC korrin_platform_core Qt6::Widgets
-    PRIVATE korrin_warnings)
+    PRIVATE korrin_qt_surface korrin_warnings)
 set_target_properties(korrin_qt_wnd PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -10,13 +10,13 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWidget>
-
 #include <algorithm>
 #include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/qt_surface.h"
 #include "platform/surface.h"
 
 // The bridge through which the widgets report to their window.
@@ -48,9 +48,7 @@ CWnd* g_focusLost = nullptr;  // the window that lost it last, for WM_SETFOCUS
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-Qt::CursorShape CursorShape(int id) {
-    return id == IDC_WAIT ? Qt::WaitCursor : Qt::ArrowCursor;
-}
+Qt::CursorShape CursorShape(int id) { return id == IDC_WAIT ? Qt::WaitCursor : Qt::ArrowCursor; }
 
 UINT KeyFlags(const QMouseEvent& event) {
     UINT flags = 0;
@@ -118,7 +116,10 @@ private:
 class WindowWidget final : public QWidget {
 public:
     WindowWidget(CWnd* owner, QWidget* parent, Qt::WindowFlags flags, int border, int edge)
-        : QWidget(parent, flags), m_owner(owner), m_border(border), m_edge(edge),
+        : QWidget(parent, flags),
+          m_owner(owner),
+          m_border(border),
+          m_edge(edge),
           m_client(new ClientWidget(owner, this)) {
         // Growing repaints only the new part here too, or the client area would be repainted
         // whole along with it.
@@ -218,19 +219,32 @@ std::deque<RegisteredClass>& Classes() {
 
 COLORREF GetSysColor(int index) {
     switch (index) {
-        case COLOR_SCROLLBAR: return RGB(200, 200, 200);
-        case COLOR_BACKGROUND: return RGB(0, 0, 0);
-        case COLOR_WINDOW: return RGB(255, 255, 255);
-        case COLOR_WINDOWFRAME: return RGB(100, 100, 100);
-        case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
-        case COLOR_APPWORKSPACE: return RGB(171, 171, 171);
-        case COLOR_BTNFACE: return RGB(240, 240, 240);
-        case COLOR_BTNSHADOW: return RGB(160, 160, 160);
-        case COLOR_BTNTEXT: return RGB(0, 0, 0);
-        case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
-        case COLOR_3DDKSHADOW: return RGB(105, 105, 105);
-        case COLOR_3DLIGHT: return RGB(227, 227, 227);
-        default: return RGB(0, 0, 0);
+        case COLOR_SCROLLBAR:
+            return RGB(200, 200, 200);
+        case COLOR_BACKGROUND:
+            return RGB(0, 0, 0);
+        case COLOR_WINDOW:
+            return RGB(255, 255, 255);
+        case COLOR_WINDOWFRAME:
+            return RGB(100, 100, 100);
+        case COLOR_WINDOWTEXT:
+            return RGB(0, 0, 0);
+        case COLOR_APPWORKSPACE:
+            return RGB(171, 171, 171);
+        case COLOR_BTNFACE:
+            return RGB(240, 240, 240);
+        case COLOR_BTNSHADOW:
+            return RGB(160, 160, 160);
+        case COLOR_BTNTEXT:
+            return RGB(0, 0, 0);
+        case COLOR_BTNHIGHLIGHT:
+            return RGB(255, 255, 255);
+        case COLOR_3DDKSHADOW:
+            return RGB(105, 105, 105);
+        case COLOR_3DLIGHT:
+            return RGB(227, 227, 227);
+        default:
+            return RGB(0, 0, 0);
     }
 }
 
@@ -243,7 +257,8 @@ const char* RegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background,
         }
     }
     const CString name = FormatText("korrin:%zu", classes.size());
-    classes.push_back(RegisteredClass{name.str(), WndClassInfo{classStyle, cursor, background, icon}});
+    classes.push_back(
+        RegisteredClass{name.str(), WndClassInfo{classStyle, cursor, background, icon}});
     return classes.back().name.c_str();
 }
 
@@ -318,8 +333,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     const int edge = (m_exStyle & WS_EX_CLIENTEDGE) != 0 ? 2 : 0;
     QWidget* const parentWidget =
         parentWnd == nullptr ? nullptr : (child ? parentWnd->m_client : parentWnd->m_window);
-    auto* window = new WindowWidget(this, parentWidget, child ? Qt::Widget : Qt::Window, border,
-                                    edge);
+    auto* window =
+        new WindowWidget(this, parentWidget, child ? Qt::Widget : Qt::Window, border, edge);
     m_window = window;
     m_client = window->client();
 
@@ -482,7 +497,8 @@ void CWnd::SetNonClientBar(QWidget* bar) {
 
 BOOL CWnd::ShowWindow(int command) {
     if (m_window == nullptr) return FALSE;
-    const BOOL wasVisible = m_window->isVisible() ? TRUE : FALSE;
+    // The window's own visibility, whatever its parent's.
+    const BOOL wasVisible = (m_style & WS_VISIBLE) != 0 ? TRUE : FALSE;
     if (command == SW_HIDE) {
         m_window->hide();
         m_style &= ~WS_VISIBLE;
@@ -509,6 +525,12 @@ void CWnd::Invalidate(BOOL erase) {
         m_noEraseRequested = true;
     }
     m_client->update();
+    // The children lie in the invalidated area too, unless the window clips them out.
+    if ((m_style & WS_CLIPCHILDREN) != 0) return;
+    for (QObject* object : m_client->children()) {
+        auto* widget = dynamic_cast<WindowWidget*>(object);
+        if (widget != nullptr && widget->m_owner != nullptr) widget->m_owner->Invalidate(erase);
+    }
 }
 
 void CWnd::UpdateWindow() {
@@ -525,9 +547,12 @@ HDC CWnd::BeginPaint(PAINTSTRUCT* paint) {
         if (!Deliver(erase)) return nullptr;
         ps.fErase = erase.result == 0 ? TRUE : FALSE;
     }
-    m_paintSurface.reset();
-    // FIXME: the paint surface of the client widget comes with the Qt drawing surface.
-    m_paintSurface = std::make_unique<NullSurface>();
+    m_paintSurface.reset();  // one painter on the widget at a time
+    if (m_inPaint && m_client != nullptr) {
+        m_paintSurface = std::make_unique<QtSurface>(m_client);
+    } else {
+        m_paintSurface = std::make_unique<NullSurface>();
+    }
     ps.hdc = m_paintSurface->hdc();
     if (m_inPaint) ps.rcPaint = m_paintArea;
     if (paint != nullptr) *paint = ps;
@@ -561,16 +586,23 @@ void CWnd::WindowProc(Message& msg) {
 
 void CWnd::DefWindowProc(Message& msg) {
     switch (msg.message) {
-        case WM_CREATE: msg.result = 0; break;
+        case WM_CREATE:
+            msg.result = 0;
+            break;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             BeginPaint(&ps);
             EndPaint(&ps);
             break;
         }
-        case WM_ERASEBKGND: EraseBackground(msg); break;
-        case WM_CLOSE: DestroyWindow(); break;
-        default: break;
+        case WM_ERASEBKGND:
+            EraseBackground(msg);
+            break;
+        case WM_CLOSE:
+            DestroyWindow();
+            break;
+        default:
+            break;
     }
 }
 
@@ -626,8 +658,7 @@ void CWnd::HandleButton(bool doubleClick, UINT flags, POINT point) {
 void CWnd::HandleResize(int oldWidth, int oldHeight, int width, int height) {
     // Qt repaints only the newly uncovered part; the class styles ask for the whole.
     const bool wider = oldWidth >= 0 && width != oldWidth && (m_class.style & CS_HREDRAW) != 0;
-    const bool taller =
-        oldHeight >= 0 && height != oldHeight && (m_class.style & CS_VREDRAW) != 0;
+    const bool taller = oldHeight >= 0 && height != oldHeight && (m_class.style & CS_VREDRAW) != 0;
     if (wider || taller) Invalidate(TRUE);
     SendSize();
 }

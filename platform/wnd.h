@@ -47,10 +47,10 @@ COLORREF GetSysColor(int index);
 
 // The settings of a registered window class.
 struct WndClassInfo {
-    UINT style = 0;             // CS_*
-    HCURSOR cursor = nullptr;   // shown over the client area; null: the parent's cursor
-    HBRUSH background;          // erases the client area before a paint
-    HICON icon = nullptr;       // a top-level window's icon
+    UINT style = 0;            // CS_*
+    HCURSOR cursor = nullptr;  // shown over the client area; null: the parent's cursor
+    HBRUSH background;         // erases the client area before a paint
+    HICON icon = nullptr;      // a top-level window's icon
 };
 
 // Registers a window class with these settings and returns its name, which lives for the whole
@@ -76,10 +76,10 @@ struct CREATESTRUCT {
     int cx = 0;
     int y = 0;
     int x = 0;
-    DWORD style = 0;                 // WS_*
-    CString lpszName;                // the window text (a top-level window's caption)
-    CString lpszClass;               // the registered class; empty lets PreCreateWindow choose
-    DWORD dwExStyle = 0;             // WS_EX_*
+    DWORD style = 0;      // WS_*
+    CString lpszName;     // the window text (a top-level window's caption)
+    CString lpszClass;    // the registered class; empty lets PreCreateWindow choose
+    DWORD dwExStyle = 0;  // WS_EX_*
 };
 
 // What a paint works on: the surface, whether the background still needs erasing (the class
@@ -112,8 +112,8 @@ public:
     // WM_CREATE gives -1.
     virtual BOOL Create(const char* className, const char* windowName, DWORD style,
                         const RECT& rect, CWnd* parent, UINT id, void* context = nullptr);
-    BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
-                  int x, int y, int cx, int cy, CWnd* parent, UINT id, void* context = nullptr);
+    BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x,
+                  int y, int cx, int cy, CWnd* parent, UINT id, void* context = nullptr);
 
     // Sends WM_DESTROY, destroys the child windows, then the window itself, and last calls
     // PostNcDestroy. FALSE when there is no window.
@@ -163,13 +163,15 @@ public:
 
     // --- Showing and painting -------------------------------------------------------------
 
-    // SW_SHOW / SW_SHOWNORMAL show the window, SW_HIDE hides it. Returns whether it was
-    // visible before.
+    // SW_SHOW / SW_SHOWNORMAL show the window, SW_HIDE hides it. Returns whether it had been
+    // shown before (WS_VISIBLE, whatever its parent's state).
     BOOL ShowWindow(int command);
+    // Whether the window and all its parents are shown.
     BOOL IsWindowVisible() const;
 
     // Marks the whole client area for the next paint; with erase the class brush erases it
     // first. Painting happens later, from the event loop, or at once through UpdateWindow.
+    // Child windows are marked too, unless this window has WS_CLIPCHILDREN.
     void Invalidate(BOOL erase = TRUE);
     // Paints now when part of the client area is waiting for a paint.
     void UpdateWindow();
@@ -265,6 +267,6 @@ private:
     RECT m_paintArea{0, 0, 0, 0};
     std::unique_ptr<Surface> m_paintSurface;
 
-    int m_lastWidth = -1;   // the client size WM_SIZE reported last
+    int m_lastWidth = -1;  // the client size WM_SIZE reported last
     int m_lastHeight = -1;
 };

@@ -178,6 +178,33 @@ TEST(QtSurface, NullDevicesDrawNothing) {
     EXPECT_TRUE(empty.isNull());
 }
 
+TEST(QtSurface, ClipBoxIsTheDevicesPixels) {
+    QImage image(7, 5, QImage::Format_RGB32);
+    QImage indexed(7, 5, QImage::Format_Indexed8);
+    QPixmap pixmap(6, 4);
+    QPicture unsized;
+    QImage empty;
+    const struct {
+        const char* name;
+        QPaintDevice* device;
+        RECT box;
+    } cases[] = {
+        {"Image", &image, {0, 0, 7, 5}},
+        {"ImageDrawnOnACopy", &indexed, {0, 0, 7, 5}},
+        {"Pixmap", &pixmap, {0, 0, 6, 4}},
+        {"UnsizedVectorDevice", &unsized, {0, 0, 1 << 20, 1 << 20}},
+        {"NullImage", &empty, {0, 0, 0, 0}},
+        {"NoDevice", nullptr, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtSurface surface(c.device);
+        RECT box{-1, -1, -1, -1};
+        EXPECT_EQ(GetClipBox(surface.hdc(), &box), TRUE);
+        EXPECT_EQ(box, c.box);
+    }
+}
+
 // A copy of the image taken while the surface draws keeps what it showed then.
 TEST(QtSurface, CopiesTakenWhileDrawingAreSnapshots) {
     QImage image(4, 4, QImage::Format_RGB32);

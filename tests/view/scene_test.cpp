@@ -3,13 +3,14 @@
 // world origin is at (507, 300) (506.67 rounds up), and the first curve point t = 0.01,
 // y = sin²(0.0628) = 0.0039 lies at (509, 299).
 
+#include "app/scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
 #include "platform/cursor.h"
 #include "platform/recording_surface.h"
 
@@ -59,8 +60,8 @@ TEST(Scene, DefaultBoxDrawsTheWholeSceneInOrder) {
     const std::vector<std::string> crossAndFirst{
         "MoveToEx 400 300", "LineTo 720 300", "MoveToEx 507 540",         "LineTo 507 60",
         "MoveToEx 507 300", "LineTo 509 299", "SetPixel 508 298 0x0000A0"};
-    const auto cross = std::search(lines.begin(), lines.end(), crossAndFirst.begin(),
-                                   crossAndFirst.end());
+    const auto cross =
+        std::search(lines.begin(), lines.end(), crossAndFirst.begin(), crossAndFirst.end());
     ASSERT_NE(cross, lines.end());
 
     // 99 markers of nine pixels, and 99 curve lines after the two of the cross.
@@ -99,9 +100,17 @@ TEST(Scene, OriginOutsideTheWorldStillPlacesPenAndCross) {
     box.m_roundScales = 0;
     box.SetWorld(0.5, 0.5, 1.0, 1.0);
     const std::vector<std::string> lines = Paint(box);
-    const std::vector<std::string> cross{"MoveToEx 400 1020", "LineTo 720 1020",
-                                         "MoveToEx 80 540", "LineTo 80 60", "MoveToEx 80 1020"};
+    const std::vector<std::string> cross{"MoveToEx 400 1020", "LineTo 720 1020", "MoveToEx 80 540",
+                                         "LineTo 80 60", "MoveToEx 80 1020"};
     EXPECT_NE(std::search(lines.begin(), lines.end(), cross.begin(), cross.end()), lines.end());
+}
+
+TEST(Scene, ClickBeforeAnyPaintIsNotTaken) {
+    // A box never laid out maps nothing: no world point to record.
+    const GBox box;
+    ClickReadout readout{{1, 2}, 3.0, 4.0};
+    EXPECT_EQ(TakeClick(box, POINT{0, 0}, readout), 0);
+    EXPECT_EQ(readout.pixel, (POINT{1, 2}));
 }
 
 TEST(Scene, ClickIsTakenOnlyInsideTheWorldWindow) {

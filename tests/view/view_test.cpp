@@ -10,16 +10,22 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
-
+#include <string>
 #include <vector>
 
 #include "app/childview.h"
+#include "tests/support/golden_image.h"
 
 namespace {
 
-constexpr POINT kInside{507, 300};    // world (0.0015625, 0)
-constexpr POINT kInside2{600, 120};   // world (0.4375, 0.75)
-constexpr POINT kOutside{100, 300};   // left of the box
+// Made at start-up like the application object, in another file and at the default priority:
+// the boxes must exist by then, with their defaults.
+const int g_visibleAtStart = g_box.m_visible;
+const std::string g_titleAtStart = g_box2.m_title.str();
+
+constexpr POINT kInside{507, 300};   // world (0.0015625, 0)
+constexpr POINT kInside2{600, 120};  // world (0.4375, 0.75)
+constexpr POINT kOutside{100, 300};  // left of the box
 
 // The view with a log of what reaches it and what it leaves to the default handling, and of
 // the readout at the moment the default handling ran.
@@ -54,8 +60,8 @@ protected:
         g_clickX = 0.0;
         g_clickY = 0.0;
         g_box = GBox();
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700,
-                                    nullptr, 0));
+        ASSERT_TRUE(
+            m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, 0));
         ASSERT_TRUE(m_view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER,
                                   RECT{0, 0, 804, 604}, &m_host, 59648));
         m_host.ShowWindow(SW_SHOW);
@@ -78,6 +84,11 @@ protected:
     CWnd m_host;
     SpyView m_view;
 };
+
+TEST(ViewGlobals, BoxesExistBeforeTheOtherGlobals) {
+    EXPECT_EQ(g_visibleAtStart, 1);
+    EXPECT_EQ(g_titleAtStart, "tobrel");
+}
 
 TEST_F(ViewTest, CreationTradesTheBorderForAnEdgeAndRegistersTheClass) {
     EXPECT_EQ(m_view.GetStyle() & WS_BORDER, 0u);
@@ -157,12 +168,27 @@ TEST_F(ViewTest, ResizeLaysOutAgainAndKeepsTheReadout) {
     EXPECT_EQ(g_clickX, beforeX);
 }
 
+// The frame's commands invalidate the frame; the view that fills it repaints with it.
+TEST_F(ViewTest, InvalidatingTheParentRepaintsTheView) {
+    m_host.Invalidate(TRUE);
+    Settle();
+    EXPECT_EQ(m_view.Count(WM_PAINT), 1);
+    EXPECT_EQ(m_view.Count(WM_ERASEBKGND), 1);
+}
+
 TEST_F(ViewTest, ClientAreaIsErasedInTheWindowColour) {
     const QImage image = m_view.GetClientWidget()->grab().toImage();
     // Corners of the client area that the scene leaves alone.
     for (QPoint p : {QPoint(0, 599), QPoint(799, 599), QPoint(300, 400)}) {
         EXPECT_EQ(image.pixelColor(p), QColor(255, 255, 255)) << p.x() << "," << p.y();
     }
+}
+
+// The widget's own paint gives exactly the picture drawn off screen.
+TEST_F(ViewTest, PaintsTheSamePictureAsOffScreen) {
+    const QImage image = m_view.GetClientWidget()->grab().toImage();
+    EXPECT_TRUE(MatchesGolden(image, KORRIN_TEST_DATA_DIR "/scene-800x600.png",
+                              KORRIN_TEST_OUTPUT_DIR, "scene-800x600"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // gets (double clicks, repaint on resize, erase brush, cursor), the non-client edges, focus and
 // destruction.
 
+#include "platform/wnd.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,11 +11,8 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
-
 #include <string>
 #include <vector>
-
-#include "platform/wnd.h"
 
 namespace {
 
@@ -61,16 +60,16 @@ public:
 class WndTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
-                                    nullptr, 0));
+        ASSERT_TRUE(
+            m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, 0));
         m_host.ShowWindow(SW_SHOW);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.GetSafeHwnd()));
     }
 
     // Creates a visible child of 200 x 100 pixels at (10, 10) with the class.
     void MakeChild(LogWnd& child, const char* className, DWORD style = 0, DWORD exStyle = 0) {
-        ASSERT_TRUE(child.CreateEx(exStyle, className, nullptr, WS_CHILD | WS_VISIBLE | style,
-                                   10, 10, 200, 100, &m_host, 1));
+        ASSERT_TRUE(child.CreateEx(exStyle, className, nullptr, WS_CHILD | WS_VISIBLE | style, 10,
+                                   10, 200, 100, &m_host, 1));
         QCoreApplication::processEvents();
     }
 
@@ -101,7 +100,8 @@ TEST_F(WndTest, CreationFollowsTheHookAndTheCreationHandler) {
         LogWnd w;
         w.refuse = c.refuse;
         w.failCreate = c.failCreate;
-        const BOOL created = w.Create(c.className, nullptr, WS_CHILD, RECT{0, 0, 50, 40}, &m_host, 7);
+        const BOOL created =
+            w.Create(c.className, nullptr, WS_CHILD, RECT{0, 0, 50, 40}, &m_host, 7);
         EXPECT_EQ(created != 0, c.created);
         EXPECT_EQ(w.GetSafeHwnd() != nullptr, c.created);
         EXPECT_EQ(w.log, c.log);
@@ -121,7 +121,8 @@ TEST_F(WndTest, ChildWithoutParentIsRefused) {
 TEST_F(WndTest, RegistrationGivesOneNamePerSettings) {
     const char* a = RegisterWndClass(CS_DBLCLKS, LoadStandardCursor(IDC_ARROW), HBRUSH{6});
     EXPECT_EQ(a, RegisterWndClass(CS_DBLCLKS, LoadStandardCursor(IDC_ARROW), HBRUSH{6}));
-    EXPECT_NE(std::string(a), RegisterWndClass(CS_DBLCLKS, LoadStandardCursor(IDC_WAIT), HBRUSH{6}));
+    EXPECT_NE(std::string(a),
+              RegisterWndClass(CS_DBLCLKS, LoadStandardCursor(IDC_WAIT), HBRUSH{6}));
     const WndClassInfo* info = FindWndClass(a);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->style, CS_DBLCLKS);
@@ -165,10 +166,10 @@ TEST_F(WndTest, EdgesAreDrawnAsTheStylesSay) {
         COLORREF color;
     };
     const Probe probes[] = {
-        {0, 50, GetSysColor(COLOR_WINDOWFRAME)},   {1, 50, GetSysColor(COLOR_BTNSHADOW)},
-        {2, 50, GetSysColor(COLOR_3DDKSHADOW)},    {3, 50, GetSysColor(COLOR_WINDOW)},
-        {199, 50, GetSysColor(COLOR_WINDOWFRAME)}, {198, 50, GetSysColor(COLOR_BTNHIGHLIGHT)},
-        {197, 50, GetSysColor(COLOR_3DLIGHT)},     {100, 1, GetSysColor(COLOR_BTNSHADOW)},
+        {0, 50, GetSysColor(COLOR_WINDOWFRAME)},    {1, 50, GetSysColor(COLOR_BTNSHADOW)},
+        {2, 50, GetSysColor(COLOR_3DDKSHADOW)},     {3, 50, GetSysColor(COLOR_WINDOW)},
+        {199, 50, GetSysColor(COLOR_WINDOWFRAME)},  {198, 50, GetSysColor(COLOR_BTNHIGHLIGHT)},
+        {197, 50, GetSysColor(COLOR_3DLIGHT)},      {100, 1, GetSysColor(COLOR_BTNSHADOW)},
         {100, 98, GetSysColor(COLOR_BTNHIGHLIGHT)},
     };
     for (const Probe& p : probes) {
@@ -252,6 +253,23 @@ TEST_F(WndTest, InvalidateErasesOnlyWhenAsked) {
     }
 }
 
+TEST_F(WndTest, InvalidatingAParentRepaintsChildrenUnlessItClipsThem) {
+    for (DWORD clip : {DWORD{0}, WS_CLIPCHILDREN}) {
+        SCOPED_TRACE(clip != 0 ? "WS_CLIPCHILDREN" : "no clipping");
+        LogWnd parent;
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE | clip, 0, 0, 300,
+                                    200, &m_host, 1));
+        LogWnd child;
+        ASSERT_TRUE(
+            child.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, &parent, 2));
+        Settle();
+        child.log.clear();
+        parent.Invalidate(TRUE);
+        Settle();
+        EXPECT_EQ(child.Count(WM_PAINT), clip != 0 ? 0 : 1);
+    }
+}
+
 TEST_F(WndTest, TheClassBrushErasesAndTheClassCursorShows) {
     struct Case {
         const char* name;
@@ -308,8 +326,8 @@ private:
 TEST_F(WndTest, DestroyingTakesChildrenAlongAndCloseDestroys) {
     bool deleted = false;
     auto* top = new SelfOwnedWnd(&deleted);
-    ASSERT_TRUE(top->CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
-                              150, nullptr, 0));
+    ASSERT_TRUE(top->CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150,
+                              nullptr, 0));
     LogWnd child;
     ASSERT_TRUE(child.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 50}, top, 3));
     top->GetSafeHwnd()->close();  // the close box: WM_CLOSE, whose default destroys

@@ -1,4 +1,5 @@
-// korrin-render: replays a trace of surface calls onto a white picture and writes it as PNG.
+// korrin-render: replays a trace of surface calls onto a white picture and writes it as PNG,
+// or paints the demo view's scene there, with the view's own paint and click code.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/childview.h"
 #include "platform/qt_surface.h"
+#include "platform/recording_surface.h"
 #include "platform/trace_replay.h"
 #include "tools/korrin-render/options.h"
 
@@ -21,6 +24,53 @@ constexpr int kBadInput = 2;
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "korrin-render: %s\n", message.c_str());
     return status;
+}
+
+// Written to a temporary file and renamed, so a failure leaves no partial picture behind.
+int WriteImage(const RenderOptions& options, const QImage& image) {
+    QSaveFile out(QString::fromLocal8Bit(options.output.c_str()));
+    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
+        return Fail(kNotWritten,
+                    "cannot write " + options.output + ": " + out.errorString().toStdString());
+    }
+    return kWritten;
+}
+
+// Paints the picture as the view does: on the window colour, the scene of g_box with the click
+// readout. A click is taken as the view takes it, after a first paint gave the box the mapping
+// of this client area; then the picture is erased and painted again.
+void PaintScene(const RenderOptions& options, QImage& image) {
+    const RECT client{0, 0, options.width, options.height};
+    image.fill(Qt::white);
+    if (options.click) {
+        {
+            QtSurface first(&image);
+            PaintDemoScene(first.hdc(), client);
+        }
+        TakeDemoClick(options.clickPoint);
+        image.fill(Qt::white);
+    }
+    QtSurface surface(&image);
+    PaintDemoScene(surface.hdc(), client);
+}
+
+// The surface calls of the picture's paint: the same scene again, on a recording.
+std::string SceneTrace(const RenderOptions& options) {
+    RecordingSurface recording;
+    PaintDemoScene(recording.hdc(), RECT{0, 0, options.width, options.height});
+    return recording.trace();
+}
+
+bool WriteText(const std::string& path, const std::string& text, std::string* error) {
+    QSaveFile out(QString::fromLocal8Bit(path.c_str()));
+    if (out.open(QIODevice::WriteOnly) &&
+        out.write(text.data(), static_cast<qint64>(text.size())) ==
+            static_cast<qint64>(text.size()) &&
+        out.commit()) {
+        return true;
+    }
+    *error = "cannot write " + path + ": " + out.errorString().toStdString();
+    return false;
 }
 
 }  // namespace
@@ -38,12 +88,26 @@ int main(int argc, char** argv) {
         std::fputs(RenderUsage().c_str(), stdout);
         return kWritten;
     }
-    if (options.replay.empty() || options.width == 0 || options.output.empty()) {
-        return Fail(kBadInput,
-                    "--replay, --size and -o are all needed\nTry 'korrin-render --help'.");
+    const bool scene = options.replay.empty();
+    if (options.width == 0 || options.output.empty()) {
+        return Fail(kBadInput, std::string(scene ? "--size and -o" : "--replay, --size and -o") +
+                                   " are all needed\nTry 'korrin-render --help'.");
+    }
+    if (!scene && (options.click || !options.trace.empty())) {
+        return Fail(kBadInput, "--click and --trace belong to the scene, not to --replay");
     }
 
     QGuiApplication app(argc, argv);
+    QImage image(options.width, options.height, QImage::Format_RGB32);
+    if (image.isNull()) return Fail(kNotWritten, "no memory for a picture of that size");
+    if (scene) {
+        PaintScene(options, image);
+        if (!options.trace.empty() && !WriteText(options.trace, SceneTrace(options), &error)) {
+            return Fail(kNotWritten, error);
+        }
+        return WriteImage(options, image);
+    }
+
     QFile file(QString::fromLocal8Bit(options.replay.c_str()));
     if (!file.open(QIODevice::ReadOnly)) {
         return Fail(kBadInput,
@@ -58,19 +122,10 @@ int main(int argc, char** argv) {
                                    traceError.message);
     }
 
-    QImage image(options.width, options.height, QImage::Format_RGB32);
-    if (image.isNull()) return Fail(kNotWritten, "no memory for a picture of that size");
     image.fill(Qt::white);
     {
         QtSurface surface(&image);
         trace.Replay(surface.hdc());
     }
-
-    // Written to a temporary file and renamed, so a failure leaves no partial picture behind.
-    QSaveFile out(QString::fromLocal8Bit(options.output.c_str()));
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
-        return Fail(kNotWritten,
-                    "cannot write " + options.output + ": " + out.errorString().toStdString());
-    }
-    return kWritten;
+    return WriteImage(options, image);
 }

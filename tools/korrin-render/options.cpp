@@ -36,6 +36,24 @@ bool StoreSize(std::string_view value, RenderOptions& options, std::string* erro
     return true;
 }
 
+// "PX,PY": two integers, either may be negative (a click left of or above the picture).
+bool StoreClick(std::string_view value, RenderOptions& options, std::string* error) {
+    const size_t comma = value.find(',');
+    int x = 0, y = 0;
+    auto number = [](std::string_view text, int* out) {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
+        return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    };
+    if (comma == std::string_view::npos || !number(value.substr(0, comma), &x) ||
+        !number(value.substr(comma + 1), &y)) {
+        *error = "--click wants PX,PY in client pixels, not '" + std::string(value) + "'";
+        return false;
+    }
+    options.click = true;
+    options.clickPoint = POINT{x, y};
+    return true;
+}
+
 constexpr OptionRow kOptions[] = {
     {"--replay", nullptr, "TRACE", "replay the surface calls of the trace file TRACE",
      [](std::string_view v, RenderOptions& o, std::string*) {
@@ -46,6 +64,13 @@ constexpr OptionRow kOptions[] = {
     {"--output", "-o", "OUT.png", "write the picture as PNG to OUT.png",
      [](std::string_view v, RenderOptions& o, std::string*) {
          o.output = v;
+         return true;
+     }},
+    {"--click", nullptr, "PX,PY",
+     "scene: paint once, click at client pixel PX,PY, then paint the picture", StoreClick},
+    {"--trace", nullptr, "OUT.trace", "scene: also write the picture's surface calls as a trace",
+     [](std::string_view v, RenderOptions& o, std::string*) {
+         o.trace = v;
          return true;
      }},
     {"--help", "-h", nullptr, "show this help and exit",
@@ -95,7 +120,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* opt
 std::string RenderUsage() {
     std::string out =
         "Usage: korrin-render --replay TRACE --size WxH -o OUT.png\n"
-        "Draws surface calls onto a white picture and writes it as PNG.\n\nOptions:\n";
+        "       korrin-render --size WxH [--click PX,PY] -o OUT.png [--trace OUT.trace]\n"
+        "Draws surface calls onto a white picture and writes it as PNG: those of a trace, or\n"
+        "the demo view's scene of a default box in a client area of that size.\n\nOptions:\n";
     for (const OptionRow& r : kOptions) {
         std::string names = std::string("  ") +
                             (r.shortName ? std::string(r.shortName) + ", " : "") + r.name +

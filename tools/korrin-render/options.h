@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
+// Without --replay the picture is the view's demo scene of a default box.
 struct RenderOptions {
     std::string replay;  // --replay TRACE
     int width = 0;       // --size WxH
     int height = 0;
     std::string output;  // -o / --output OUT.png
-    bool help = false;   // --help
+    bool click = false;  // --click PX,PY (scene only)
+    POINT clickPoint{0, 0};
+    std::string trace;  // --trace OUT.trace (scene only)
+    bool help = false;  // --help
 };
 
 // Reads the arguments after the program name. Options take their argument as the next word or
