@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
@@ -25,6 +26,23 @@ namespace {
 // The control-bar ids, which are also the commands that show and hide them.
 constexpr UINT kFirstBarId = 0xE800;
 constexpr UINT kLastBarId = 0xE8FF;
+
+// The menu bar sits in the frame's non-client part, outside the dock site that owns the status
+// bar; the prompts of its menus (status tips sent to the bar) go on to the dock site.
+class PromptForwarder final : public QObject {
+public:
+    PromptForwarder(QObject* parent, QMainWindow* site) : QObject(parent), m_site(site) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::StatusTip) return false;
+        QCoreApplication::sendEvent(m_site, event);
+        return true;
+    }
+
+private:
+    QMainWindow* m_site;
+};
 
 Qt::ToolBarArea AreaOf(DWORD side) {
     switch (side) {
@@ -114,6 +132,7 @@ int CFrameWnd::OnCreate(void*) {
         });
     m_menuBar = new QMenuBar;
     if (const MenuData* menu = FindMenu(m_resourceId)) m_commands->BuildMenuBar(m_menuBar, *menu);
+    m_menuBar->installEventFilter(new PromptForwarder(m_menuBar, m_dockSite));
     SetNonClientBar(m_menuBar);
     if (const AccelTableData* keys = FindAccelerators(m_resourceId)) {
         m_commands->AddAccelerators(*keys);

@@ -343,12 +343,14 @@ TEST_F(MainFrameTest, StatusPaneShowsPromptsAndButtonsShowToolTips) {
     for (const Case& c : items) {
         SCOPED_TRACE(c.prompt);
         QAction* action = Action(c.id);
-        QMenu* menu = nullptr;
+        // Opened from the menu bar, as a click on its title does.
+        QAction* title = nullptr;
         for (QAction* top : m_frame->GetMenuBar()->actions()) {
-            if (top->menu() != nullptr && top->menu()->actions().contains(action)) menu = top->menu();
+            if (top->menu() != nullptr && top->menu()->actions().contains(action)) title = top;
         }
-        ASSERT_NE(menu, nullptr);
-        menu->popup(m_window->mapToGlobal(QPoint(10, 10)));
+        ASSERT_NE(title, nullptr);
+        QMenu* menu = title->menu();
+        m_frame->GetMenuBar()->setActiveAction(title);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         menu->setActiveAction(action);
         EXPECT_STREQ(status.GetPaneText(0).c_str(), c.prompt);
