@@ -246,6 +246,11 @@ CWnd* CFrameWnd::GetMainPane() const {
     return GetDlgItem(IDW_PANE_FIRST);
 }
 
+void CFrameWnd::Invalidate(BOOL erase) {
+    CWnd::Invalidate(erase);
+    if (CWnd* pane = GetMainPane()) pane->Invalidate(erase);
+}
+
 void CFrameWnd::RecalcLayout() {
     if (m_dockSite == nullptr) return;
     CWnd* pane = GetDlgItem(IDW_PANE_FIRST);  // a new pane, still in the client area

@@ -68,6 +68,10 @@ public:
     // The bar with that child id, or null.
     CControlBar* GetControlBar(UINT id) const;
 
+    // Marks the frame's client area for the next paint, and with it the main pane that covers
+    // it (the pane's own widget would not see the frame's request). erase as CWnd::Invalidate.
+    void Invalidate(BOOL erase = TRUE);
+
     // The main pane (child id IDW_PANE_FIRST), or null.
     CWnd* GetMainPane() const;
     // Puts the main pane in the space between the bars. Runs after creation, on every size

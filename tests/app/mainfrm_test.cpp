@@ -82,6 +82,19 @@ QStringList LabelsOf(QDialog* dialog) {
     return texts;
 }
 
+// Counts the paints a widget gets.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 class MainFrameTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -415,14 +428,30 @@ TEST_F(MainFrameTest, Test1CancelledStillStoresTheBox) {
     });
     Trigger(ID_TEST1);
     EXPECT_TRUE(opened);
+    EXPECT_EQ(m_frame->ran, std::vector<UINT>{ID_TEST1});
     double got[4];
     g_box.GetWorld(&got[0], &got[1], &got[2], &got[3]);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], want[i]) << i;
 }
 
+TEST_F(MainFrameTest, Test1RepaintsTheViewWithTheChangedBox) {
+    const QImage before = ViewPicture();
+    WhenDialogOpens([](QDialog* dialog) {
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (edit->text() == QStringLiteral("tobrel")) edit->setText("changed");
+        }
+        QTest::mouseClick(ButtonOf(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    Trigger(ID_TEST1);
+    EXPECT_STREQ(g_box.m_title.c_str(), "changed");
+    QTest::qWait(50);  // the paint the command asked for
+    EXPECT_NE(ViewPicture(), before);
+}
+
 TEST_F(MainFrameTest, Test2ChangesTheSecondBoxButNotThePicture) {
     g_box2.m_title = "second box";
     const QImage before = ViewPicture();
+    PaintCounter counter(m_frame->m_view.GetClientWidget());
     WhenDialogOpens([](QDialog* dialog) {
         for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
             if (edit->text() == QStringLiteral("second box")) edit->setText("changed");
@@ -432,7 +461,8 @@ TEST_F(MainFrameTest, Test2ChangesTheSecondBoxButNotThePicture) {
     Trigger(ID_TEST2);
     EXPECT_STREQ(g_box2.m_title.c_str(), "changed");
     EXPECT_STREQ(g_box.m_title.c_str(), "tobrel");
-    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    EXPECT_GT(counter.paints, 0);  // repainted, and the same picture
     EXPECT_EQ(ViewPicture(), before);
 
     // Opening "test2" again shows the changed value.
@@ -464,10 +494,12 @@ TEST_F(MainFrameTest, AboutShowsNameVersionAndOk) {
     EXPECT_TRUE(opened);
 }
 
-TEST_F(MainFrameTest, RedrawChangesNothing) {
+TEST_F(MainFrameTest, RedrawRepaintsTheSamePicture) {
     const QImage before = ViewPicture();
+    PaintCounter counter(m_frame->m_view.GetClientWidget());
     Trigger(ID_REDRAW);
-    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    EXPECT_GT(counter.paints, 0);
     EXPECT_EQ(ViewPicture(), before);
     EXPECT_EQ(m_frame->ran, std::vector<UINT>{ID_REDRAW});
 }
