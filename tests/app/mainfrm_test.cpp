@@ -505,7 +505,8 @@ TEST_F(MainFrameTest, RedrawRepaintsTheSamePicture) {
 }
 
 TEST_F(MainFrameTest, ExitDestroysTheFrameAndClearsTheMainWindow) {
-    Trigger(ID_APP_EXIT);
+    Action(ID_APP_EXIT)->trigger();  // not Trigger(): the frame is gone afterwards
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_window.isNull());
     EXPECT_EQ(g_app.m_pMainWnd, nullptr);
