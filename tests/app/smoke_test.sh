@@ -46,6 +46,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 pid=$!
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
+# An open menu is a second visible window of the program.
+menu_open() { [ "$(xdotool search --onlyvisible --classname korrin | wc -l)" -ge 2 ]; }
 
 wait_for 60 visible_window korrin || fail "no window \"korrin\" appeared"
 win=$(visible_window korrin)
@@ -70,7 +72,7 @@ wait_for 30 changed || fail "the readout did not change after a click inside the
 
 # "test1" from the keyboard: Alt+F opens File on "E&xit", Down moves to "test1".
 xdotool key alt+f
-sleep 0.5
+wait_for 30 menu_open || fail "Alt+F did not open the File menu"
 xdotool key Down Return
 wait_for 30 visible_window "GBox settings" || fail "\"test1\" did not open \"GBox settings\""
 xdotool key Escape
@@ -80,7 +82,7 @@ wait_for 30 bash -c '! xdotool search --onlyvisible --name "^GBox settings\$" | 
 # File > Exit.
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool key alt+f
-sleep 0.5
+wait_for 30 menu_open || fail "Alt+F did not open the File menu for Exit"
 xdotool key Return
 wait_for 30 bash -c "! kill -0 $pid" || fail "File > Exit did not end the program"
 status=0
