@@ -150,6 +150,23 @@ TEST_F(MainFrameTest, ShowsCaptionIconBarsAndView) {
     EXPECT_GT(ViewSize().width(), 600);
     EXPECT_GT(ViewSize().height(), 400);
     EXPECT_EQ(m_frame->GetMainPane(), &m_frame->m_view);
+    EXPECT_EQ(m_frame->m_view.GetDlgCtrlID(), IDW_PANE_FIRST);
+}
+
+TEST_F(MainFrameTest, PreCreationTakesAwayTheEdgeAndPlainsTheClass) {
+    // The framework's frame adds a sunken client edge and a class of its own; the bench's
+    // frame takes the edge away and uses a class with no style, cursor, brush or icon.
+    CREATESTRUCT base;
+    CFrameWnd plain;
+    ASSERT_TRUE(plain.PreCreateWindow(base));
+    EXPECT_NE(base.dwExStyle & WS_EX_CLIENTEDGE, 0u);
+    EXPECT_EQ(m_frame->GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+    const WndClassInfo* info = FindWndClass(m_frame->GetWndClassName().c_str());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->style, 0u);
+    EXPECT_EQ(info->cursor, nullptr);
+    EXPECT_EQ(info->background, HBRUSH{});
+    EXPECT_EQ(info->icon, nullptr);
 }
 
 TEST_F(MainFrameTest, MenuBarHoldsTheMenusAndTheirItems) {
@@ -573,6 +590,9 @@ TEST(Application, StartsWithItsFrameAndSettingsKey) {
     EXPECT_TRUE(g_app.m_pMainWnd->IsWindowVisible());
     EXPECT_EQ(QCoreApplication::organizationName(),
               QStringLiteral("Local AppWizard-Generated Applications"));
+    EXPECT_EQ(g_app.LoadStandardCursor(IDC_WAIT), LoadStandardCursor(IDC_WAIT));
+    EXPECT_NE(g_app.LoadStandardCursor(IDC_ARROW), nullptr);
+    EXPECT_EQ(g_app.LoadStandardCursor(12345), nullptr);
     // The frame is the application's: Exit through the routing destroys it.
     g_app.OnAppExit();
     QCoreApplication::processEvents();
