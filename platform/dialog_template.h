@@ -16,24 +16,13 @@
 #include <vector>
 
 #include "platform/types.h"
-
-using DWORD = uint32_t;
+#include "platform/wnd_styles.h"  // the window styles (WS_*), shared with the windows
 
 // Results of a modal run and the ids of the standard buttons.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 // The id of controls that are never addressed (labels, group boxes).
 constexpr int IDC_STATIC = -1;
-
-// Window styles.
-constexpr DWORD WS_POPUP = 0x80000000;
-constexpr DWORD WS_CHILD = 0x40000000;
-constexpr DWORD WS_VISIBLE = 0x10000000;
-constexpr DWORD WS_CAPTION = 0x00C00000;  // a title bar; includes WS_BORDER
-constexpr DWORD WS_BORDER = 0x00800000;
-constexpr DWORD WS_SYSMENU = 0x00080000;  // a window menu and a close button
-constexpr DWORD WS_GROUP = 0x00020000;
-constexpr DWORD WS_TABSTOP = 0x00010000;
 
 // Dialog styles.
 constexpr DWORD DS_SETFONT = 0x00000040;  // the template names a font

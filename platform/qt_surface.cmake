@@ -1,6 +1,16 @@
 # The drawing surface on Qt paint devices, with the mapping of logical fonts to Qt fonts.
+# Installed with the graph box package as Korrin::qt_surface.
 add_library(korrin_qt_surface STATIC
     ${CMAKE_CURRENT_LIST_DIR}/qt_font.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_surface.cpp
 )
-target_link_libraries(korrin_qt_surface PUBLIC korrin_platform_core Qt6::Gui PRIVATE korrin_warnings)
+target_link_libraries(korrin_qt_surface
+    PUBLIC korrin_platform_core Qt6::Gui
+    PRIVATE $<BUILD_INTERFACE:korrin_warnings>)
+set_target_properties(korrin_qt_surface PROPERTIES EXPORT_NAME qt_surface)
+
+include(GNUInstallDirs)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt_surface.h ${CMAKE_CURRENT_LIST_DIR}/qt_font.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/platform)
+list(APPEND KORRIN_EXTRA_EXPORT_TARGETS korrin_qt_surface)
+set(KORRIN_EXTRA_EXPORT_TARGETS ${KORRIN_EXTRA_EXPORT_TARGETS} PARENT_SCOPE)

@@ -5,6 +5,7 @@
 //   TextOutA X Y "TEXT" | SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT "FACE"
 // Inside quotes a double quote is \", a backslash \\, and every byte outside the printable
 // ASCII range 0x20..0x7E is \xHH with two upper-case hex digits.
+// trace_replay.h reads traces back and replays them.
 
 #include <string>
 #include <string_view>

@@ -207,8 +207,15 @@ bool Trace::Parse(std::string_view text, Trace* out, TraceError* error) {
                 return false;
             }
             auto font = std::make_unique<CFont>();
-            font->CreateFont(call.args[0], 0, call.args[3], call.args[3], call.args[1],
-                             static_cast<BYTE>(italic), 0, 0, 0, 0, 0, 0, 0, call.text.c_str());
+            // The face is kept whole, even with a zero byte in it, so it prints back as read.
+            LogicalFont description;
+            description.height = call.args[0];
+            description.escapement = call.args[3];
+            description.orientation = call.args[3];
+            description.weight = call.args[1];
+            description.italic = static_cast<BYTE>(italic);
+            description.faceName = call.text;
+            font->CreateFontIndirect(description);
             call.font = static_cast<int>(trace.m_fonts.size());
             trace.m_fonts.push_back(std::move(font));
         }

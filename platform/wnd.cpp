@@ -146,7 +146,8 @@ public:
         const int width = std::max(0, this->width() - 2 * inset);
         int top = inset;
         if (m_bar != nullptr) {
-            const int barHeight = m_bar->sizeHint().height();
+            // Its preferred height; a bar without one (no layout) gives its minimum.
+            const int barHeight = std::max({m_bar->sizeHint().height(), m_bar->minimumHeight(), 0});
             m_bar->setGeometry(inset, top, width, barHeight);
             top += barHeight;
         }

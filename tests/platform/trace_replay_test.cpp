@@ -23,7 +23,8 @@ TEST(Trace, ReplayRecordsTheSameTrace) {
         "TextOutA 1 2 \"\"\n"
         "SelectFont -18 400 1 900 \"Times New Roman\"\n"
         "TextOutA 0 0 \"x\"\n"
-        "SelectFont 16 0 0 0 \"\"\n";
+        "SelectFont 16 0 0 0 \"\"\n"
+        "SelectFont 9 0 0 0 \"T\\x00imes\"\n";
     Trace trace;
     TraceError error;
     ASSERT_TRUE(Trace::Parse(text, &trace, &error)) << error.ToString();

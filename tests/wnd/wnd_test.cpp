@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_template.h"  // shares the window styles: both must go in one file
+#include "platform/paintdc.h"
+#include "platform/surface.h"
+
 namespace {
 
 // A window that logs the messages it gets and can be told to refuse its creation.
@@ -310,6 +314,71 @@ TEST_F(WndTest, FocusMovesWithSetFocus) {
     EXPECT_EQ(CWnd::GetFocus(), &b);
     EXPECT_EQ(b.Count(WM_SETFOCUS), 1);
     EXPECT_EQ(b.focusFrom, &a);
+}
+
+// A window that paints through its paint context: a font selection and a text.
+class TextWnd : public CWnd {
+public:
+    const MessageMap* GetMessageMap() const override {
+        static constexpr MessageEntry kEntries[] = {OnMessage<&TextWnd::OnPaint>(WM_PAINT)};
+        static const MessageMap map{CWnd::GetMessageMap(), kEntries};
+        return &map;
+    }
+    void OnPaint() {
+        CPaintDC dc(this);
+        first = dc.SelectObject(&font);
+        second = dc.SelectObject(first);
+        dc.TextOut(2, 2, "Hello");
+        painted = true;
+    }
+
+    CFont font;
+    const CFont* first = nullptr;
+    const CFont* second = nullptr;
+    bool painted = false;
+};
+
+TEST_F(WndTest, PaintContextSelectsFontsAndWritesText) {
+    TextWnd w;
+    w.font.CreateFont(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, 0, 0, "Arial");
+    ASSERT_TRUE(w.Create(RegisterWndClass(0, nullptr, HBRUSH{COLOR_WINDOW + 1}), nullptr,
+                         WS_CHILD | WS_VISIBLE, RECT{0, 0, 80, 30}, &m_host, 1));
+    const QImage image = w.GetClientWidget()->grab().toImage();
+    ASSERT_TRUE(w.painted);
+    EXPECT_EQ(w.first, &Surface::DefaultFont());
+    EXPECT_EQ(w.second, &w.font);
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 10);  // the text reached the window
+}
+
+TEST_F(WndTest, PaintContextOutsideAPaintDrawsNothing) {
+    TextWnd w;
+    ASSERT_TRUE(w.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 80, 30}, &m_host, 1));
+    PAINTSTRUCT ps;
+    const HDC hdc = w.BeginPaint(&ps);
+    ASSERT_NE(hdc, nullptr);
+    EXPECT_EQ(ps.rcPaint, (RECT{0, 0, 0, 0}));
+    EXPECT_TRUE(TextOutA(hdc, 0, 0, "x", 1));  // goes nowhere, harms nothing
+    w.EndPaint(&ps);
+}
+
+TEST_F(WndTest, NonClientBarSitsAboveTheClientArea) {
+    LogWnd w;
+    MakeChild(w, nullptr);
+    QWidget bar;
+    bar.setFixedHeight(20);
+    w.SetNonClientBar(&bar);
+    RECT client;
+    w.GetClientRect(&client);
+    EXPECT_EQ(client, (RECT{0, 0, 200, 80}));
+    EXPECT_EQ(w.lastSize, (POINT{200, 80}));
+    EXPECT_EQ(w.GetClientWidget()->y(), 20);
+    w.SetNonClientBar(nullptr);
+    bar.setParent(nullptr);
 }
 
 // A window that owns itself, as a frame does: closing it deletes the object.

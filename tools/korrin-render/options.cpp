@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 namespace {
 
-// The largest side of a picture; also keeps width * height * 4 bytes well inside memory.
+// The largest picture: up to 16384 pixels a side and 2^26 pixels (256 MiB) in all.
 constexpr int kLargestSide = 16384;
+constexpr int64_t kLargestArea = int64_t{1} << 26;
 
 struct OptionRow {
     const char* name;       // "--replay"
@@ -26,9 +28,10 @@ bool StoreSize(std::string_view value, RenderOptions& options, std::string* erro
     };
     if (x == std::string_view::npos || !number(value.substr(0, x), &w) ||
         !number(value.substr(x + 1), &h) || w < 1 || h < 1 || w > kLargestSide ||
-        h > kLargestSide) {
+        h > kLargestSide || int64_t{w} * h > kLargestArea) {
         *error = "--size wants WIDTHxHEIGHT with each side from 1 to " +
-                 std::to_string(kLargestSide) + ", not '" + std::string(value) + "'";
+                 std::to_string(kLargestSide) + " and at most " + std::to_string(kLargestArea) +
+                 " pixels, not '" + std::string(value) + "'";
         return false;
     }
     options.width = w;
