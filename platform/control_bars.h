@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cmdtarget.h"
+#include "platform/framework_ids.h"
 #include "platform/lock_keys.h"
 #include "platform/text.h"
 #include "platform/wnd.h"
@@ -81,7 +82,7 @@ public:
     // borders are kept for the frame's layout and not drawn.
     BOOL CreateEx(CWnd* parent, DWORD toolStyle = TBSTYLE_FLAT,
                   DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, RECT borders = {0, 0, 0, 0},
-                  UINT id = 59392);
+                  UINT id = IDW_TOOLBAR);
     // Fills the bar from a toolbar resource: a button per command (its image cut from the
     // resource's bitmap, with the bitmap's light grey showing as the bar's face) and the
     // separators. FALSE when the bar is not created or the resource is missing.
@@ -104,7 +105,7 @@ private:
 class CStatusBar : public CControlBar {
 public:
     BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
-                UINT id = 59393);
+                UINT id = IDW_STATUS_BAR);
     // Makes one pane per id: ID_SEPARATOR makes a stretching pane (the first one shows the
     // idle text, "Ready"), any other id an indicator pane sized to its string, which shows the
     // string while its lock key is on (ID_INDICATOR_CAPS, _NUM, _SCRL) and is blank

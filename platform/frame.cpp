@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -35,13 +36,13 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::StatusTip) return false;
+        if (event->type() != QEvent::StatusTip || m_site == nullptr) return false;
         QCoreApplication::sendEvent(m_site, event);
         return true;
     }
 
 private:
-    QMainWindow* m_site;
+    QPointer<QMainWindow> m_site;
 };
 
 Qt::ToolBarArea AreaOf(DWORD side) {
@@ -58,6 +59,7 @@ Qt::ToolBarArea AreaOf(DWORD side) {
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
+    QObject::disconnect(m_idleConnection);
     for (CControlBar* bar : m_bars) bar->Detach();
     CWinApp* app = GetApplication();
     if (app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
@@ -142,8 +144,8 @@ int CFrameWnd::OnCreate(void*) {
 
     // Idle: the event loop has handled what was waiting and is about to wait for more.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_dockSite,
-                         [this] { OnIdleUpdate(); });
+        m_idleConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                            m_dockSite, [this] { OnIdleUpdate(); });
     }
     return 0;
 }
@@ -177,6 +179,9 @@ BOOL CFrameWnd::DestroyWindow() {
     if (m_dockSite != nullptr) {
         if (QWidget* pane = m_dockSite->takeCentralWidget()) pane->setParent(GetClientWidget());
     }
+    // The widgets may outlive the frame for a moment (deleted from the event loop); idle
+    // updates stop now.
+    QObject::disconnect(m_idleConnection);
     for (CControlBar* bar : m_bars) bar->Detach();
     m_bars.clear();
     m_commands.reset();

@@ -14,6 +14,8 @@
 // the event loop goes idle. The first status-bar pane shows the prompt of the highlighted menu
 // item or of the button under the pointer, and the idle text otherwise.
 
+#include <QMetaObject>
+
 #include <memory>
 #include <vector>
 
@@ -113,4 +115,5 @@ private:
     QMenuBar* m_menuBar = nullptr;      // owned here; the window shows it
     std::unique_ptr<CommandActions> m_commands;
     std::vector<CControlBar*> m_bars;
+    QMetaObject::Connection m_idleConnection;
 };
