@@ -583,6 +583,17 @@ TEST(MainFrameFailure, FailedBarsTraceAbandonTheWindowAndShowNothing) {
     }
 }
 
+TEST(MainFrameFailure, AViewThatCannotBeCreatedAbandonsTheFrame) {
+    // A view that has a window already cannot create another one.
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, 0));
+    auto* frame = new CMainFrame;
+    ASSERT_TRUE(frame->m_view.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 10, 10}, &host, 1));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(frame->LoadFrame(IDR_MAINFRAME));  // deletes the frame
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to create view window\n");
+}
+
 TEST(Application, StartsWithItsFrameAndSettingsKey) {
     InstallPlatformServices();
     ASSERT_TRUE(g_app.InitInstance());
