@@ -112,7 +112,7 @@ private:
     UINT m_resourceId = 0;
     DWORD m_dockSides = 0;
     QMainWindow* m_dockSite = nullptr;  // in the client widget, deleted with it
-    QMenuBar* m_menuBar = nullptr;      // owned here; the window shows it
+    QMenuBar* m_menuBar = nullptr;      // in the non-client part, deleted with the widgets
     std::unique_ptr<CommandActions> m_commands;
     std::vector<CControlBar*> m_bars;
     QMetaObject::Connection m_idleConnection;
