@@ -461,8 +461,8 @@ TEST_F(MainFrameTest, Test1RepaintsTheViewWithTheChangedBox) {
     });
     Trigger(ID_TEST1);
     EXPECT_STREQ(g_box.m_title.c_str(), "changed");
-    QTest::qWait(50);  // the paint the command asked for
-    EXPECT_NE(ViewPicture(), before);
+    // The paint the command asked for.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ViewPicture() != before; }, 5000));
 }
 
 TEST_F(MainFrameTest, Test2ChangesTheSecondBoxButNotThePicture) {
@@ -478,8 +478,8 @@ TEST_F(MainFrameTest, Test2ChangesTheSecondBoxButNotThePicture) {
     Trigger(ID_TEST2);
     EXPECT_STREQ(g_box2.m_title.c_str(), "changed");
     EXPECT_STREQ(g_box.m_title.c_str(), "tobrel");
-    QTest::qWait(50);
-    EXPECT_GT(counter.paints, 0);  // repainted, and the same picture
+    // Repainted, and the same picture.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
     EXPECT_EQ(ViewPicture(), before);
 
     // Opening "test2" again shows the changed value.
@@ -515,8 +515,7 @@ TEST_F(MainFrameTest, RedrawRepaintsTheSamePicture) {
     const QImage before = ViewPicture();
     PaintCounter counter(m_frame->m_view.GetClientWidget());
     Trigger(ID_REDRAW);
-    QTest::qWait(50);
-    EXPECT_GT(counter.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
     EXPECT_EQ(ViewPicture(), before);
     EXPECT_EQ(m_frame->ran, std::vector<UINT>{ID_REDRAW});
 }
