@@ -3,7 +3,6 @@
 # global application object and the resources' self-registrations are never dropped.
 add_library(korrin_app STATIC
     ${CMAKE_CURRENT_LIST_DIR}/aboutdlg.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/box_dialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/korrin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainfrm.cpp
 )

@@ -1,6 +1,7 @@
 #include "app/mainfrm.h"
 
-#include "app/box_dialogs.h"
+#include "app/childview.h"
+#include "dialogs/dlggbox.h"
 #include "platform/trace.h"
 #include "res/resource.h"
 
@@ -67,12 +68,18 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code) {
 }
 
 void CMainFrame::OnTest1() {
-    EditFirstBox();
+    CDlgGBox dlg;
+    dlg.EditBox(&g_box);  // stored back after OK and Cancel alike
     Invalidate(TRUE);
 }
 
+// The same cycle on the second box, which nothing draws: its changes show only the next time
+// this dialog opens.
 void CMainFrame::OnTest2() {
-    EditSecondBox();
+    CDlgGBox dlg;
+    dlg.LoadFromBox(g_box2);
+    dlg.DoModal();  // the result is not looked at
+    dlg.StoreToBox(&g_box2);
     Invalidate(TRUE);
 }
 

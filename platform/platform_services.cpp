@@ -1,5 +1,5 @@
-// What the platform installs before the application starts (kept apart from the window
-// headers, whose style constants the dialog templates define again).
+// What the platform installs before the application starts: the icons of dialog templates come
+// from the program's icon resources.
 
 #include <QIcon>
 
