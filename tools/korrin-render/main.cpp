@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         return kWritten;
     }
 
-    QGuiApplication app(argc, argv);
+    // Everything that can refuse the input runs before Qt starts, so a refusal is the one line
+    // above and nothing of Qt's.
     PaintFn paint;
     Trace trace;
     if (options.replay.empty()) {
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         paint = [&trace](HDC hdc) { trace.Replay(hdc); };
     }
 
+    QGuiApplication app(argc, argv);
     QByteArray picture;
     if (!RenderPicture(options.format, options.width, options.height, paint, &picture, &error)) {
         return Fail(kNotWritten, error);
