@@ -106,12 +106,29 @@ TEST_F(KorrinRender, HelpListsTheOptions) {
     for (const char* option : {"--replay TRACE", "--size WxH", "-o, --output OUT.png"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
-    for (const char* option :
-         {"--click PX,PY", "--trace OUT.trace", "--world XMIN,YMIN,XMAX,YMAX", "--percent L,T,R,B",
-          "--ticks XN,YN,XPCT,YPCT,XDIG,YDIG", "--title TEXT", "--round", "--no-round",
-          "--ticks-on", "--ticks-off", "--labels", "--no-labels", "--fat", "--no-fat",
-          "--visible", "--hidden", "-h, --help", "apply in this order", "Examples:",
-          "korrin-render --size 800x600 -o scene.png", ".svg", ".pdf", "Exit status"}) {
+    for (const char* option : {"--click PX,PY",
+                               "--trace OUT.trace",
+                               "--world XMIN,YMIN,XMAX,YMAX",
+                               "--percent L,T,R,B",
+                               "--ticks XN,YN,XPCT,YPCT,XDIG,YDIG",
+                               "--title TEXT",
+                               "--round",
+                               "--no-round",
+                               "--ticks-on",
+                               "--ticks-off",
+                               "--labels",
+                               "--no-labels",
+                               "--fat",
+                               "--no-fat",
+                               "--visible",
+                               "--hidden",
+                               "-h, --help",
+                               "apply in this order",
+                               "Examples:",
+                               "korrin-render --size 800x600 -o scene.png",
+                               ".svg",
+                               ".pdf",
+                               "Exit status"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
@@ -121,19 +138,26 @@ TEST_F(KorrinRender, HelpListsTheOptions) {
 TEST_F(KorrinRender, BadArgumentsGiveOneLineAndLeaveTheOutputAlone) {
     const FaultCase cases[] = {
         {"UnknownOption", {"--size", "8x8", "--shiny", "-o", "OUT"}, 2, "unknown option '--shiny'"},
-        {"MalformedNumber", {"--size", "8x8", "--world", "0,0,1,1O", "-o", "OUT"}, 2,
+        {"MalformedNumber",
+         {"--size", "8x8", "--world", "0,0,1,1O", "-o", "OUT"},
+         2,
          "'1O' is not a number"},
-        {"NaN", {"--size", "8x8", "--world", "NaN,0,1,1", "-o", "OUT"}, 2,
+        {"NaN",
+         {"--size", "8x8", "--world", "NaN,0,1,1", "-o", "OUT"},
+         2,
          "'NaN' is not a finite number"},
         {"SizeZero", {"--size", "8x0", "-o", "OUT"}, 2, "--size wants"},
         {"SizeAbove16384", {"--size", "16385x2", "-o", "OUT"}, 2, "from 1 to 16384"},
         {"OtherFormat", {"--size", "8x8", "-o", "OUT.bmp"}, 2, "ending in .png, .svg or .pdf"},
-        {"TitleOver64", {"--size", "8x8", "--title", QString(65, QChar('t')), "-o", "OUT"}, 2,
+        {"TitleOver64",
+         {"--size", "8x8", "--title", QString(65, QChar('t')), "-o", "OUT"},
+         2,
          "--title takes at most 64 characters, not 65"},
         {"TitleOver64AsLatin1",
-         {"--size", "8x8", "--title", QString(63, QChar('t')) + QString::fromUtf8("\xC3\xA4\xC3\xA4"),
-          "-o", "OUT"},
-         2, "not 65"},
+         {"--size", "8x8", "--title",
+          QString(63, QChar('t')) + QString::fromUtf8("\xC3\xA4\xC3\xA4"), "-o", "OUT"},
+         2,
+         "not 65"},
     };
     const QByteArray before = "an older picture";
     for (const FaultCase& c : cases) {
@@ -182,8 +206,7 @@ TEST_F(KorrinRender, APictureReplacesAnExistingFileWhole) {
         EXPECT_TRUE(bytes.startsWith("\x89PNG") || bytes.startsWith("<?xml") ||
                     bytes.startsWith("%PDF-"));
     }
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files),
-              (QStringList{"p.pdf", "p.png", "p.svg"}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"p.pdf", "p.png", "p.svg"}));
 }
 
 }  // namespace

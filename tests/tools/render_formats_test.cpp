@@ -86,9 +86,8 @@ TEST(RenderFormats, SvgDrawsTheFrameWhereThePngHasIt) {
         int x, y;
         bool dark;
     };
-    const Probe probes[] = {{200, 100, true}, {359, 100, true}, {300, 30, true},
-                            {300, 269, true}, {203, 100, false}, {356, 100, false},
-                            {5, 295, false},  {395, 5, false}};
+    const Probe probes[] = {{200, 100, true},  {359, 100, true},  {300, 30, true}, {300, 269, true},
+                            {203, 100, false}, {356, 100, false}, {5, 295, false}, {395, 5, false}};
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
         EXPECT_EQ(qGray(png.pixel(p.x, p.y)) < 128, p.dark);

@@ -50,7 +50,8 @@ TEST(RenderOptions, EachOptionStoresItsValueAndPrintsBack) {
              o.format = PictureFormat::Pdf;
              return o;
          }()},
-        {"LargestSide", {"--size", "16384x4096", "-o", "w.svg"},
+        {"LargestSide",
+         {"--size", "16384x4096", "-o", "w.svg"},
          [] {
              RenderOptions o;
              o.width = 16384;
@@ -66,17 +67,20 @@ TEST(RenderOptions, EachOptionStoresItsValueAndPrintsBack) {
              o.trace = "s.trace";
          })},
         // Numbers are read as the dialog reads them: blanks around and a '+' are fine.
-        {"World", SceneArgs({"--world", "-0.25, 1e-3,+12.5,1E20"}),
-         Scene([](RenderOptions& o) { o.box.world = {-0.25, 0.001, 12.5, 1e20}; })},
+        {"World", SceneArgs({"--world", "-0.25, 1e-3,+12.5,1E20"}), Scene([](RenderOptions& o) {
+             o.box.world = {-0.25, 0.001, 12.5, 1e20};
+         })},
         {"PercentOutOfOrderIsTakenForTheSetterToRepair", SceneArgs({"--percent", "60,10,40,900"}),
-         Scene([](RenderOptions& o) { o.box.percent = {60, 10, 40, 900}; })},
+         Scene([](RenderOptions& o) {
+             o.box.percent = {60, 10, 40, 900};
+         })},
         {"Ticks", SceneArgs({"--ticks=10,-4,2,3,0,2147483647"}),
          Scene([](RenderOptions& o) { o.box.ticks = {10, -4, 2, 3, 0, 2147483647}; })},
         {"TitleThatLooksLikeAnOption", SceneArgs({"--title", "--fat"}),
          Scene([](RenderOptions& o) { o.box.title = "--fat"; })},
-        {"EmptyTitle", SceneArgs({"--title="}),
-         Scene([](RenderOptions& o) { o.box.title = ""; })},
-        {"FlagsOff", SceneArgs({"--no-round", "--ticks-off", "--no-labels", "--no-fat", "--hidden"}),
+        {"EmptyTitle", SceneArgs({"--title="}), Scene([](RenderOptions& o) { o.box.title = ""; })},
+        {"FlagsOff",
+         SceneArgs({"--no-round", "--ticks-off", "--no-labels", "--no-fat", "--hidden"}),
          Scene([](RenderOptions& o) {
              o.box.roundScales = false;
              o.box.showTicks = false;
@@ -92,15 +96,18 @@ TEST(RenderOptions, EachOptionStoresItsValueAndPrintsBack) {
              o.box.fatBorder = true;
              o.box.visible = true;
          })},
-        {"LaterCounts", SceneArgs({"--hidden", "--visible", "--world", "1,2,3,4", "--world",
-                                   "5,6,7,8", "-o", "q.svg"}),
+        {"LaterCounts",
+         SceneArgs(
+             {"--hidden", "--visible", "--world", "1,2,3,4", "--world", "5,6,7,8", "-o", "q.svg"}),
          Scene([](RenderOptions& o) {
              o.box.visible = true;
              o.box.world = {5, 6, 7, 8};
              o.output = "q.svg";
              o.format = PictureFormat::Svg;
          })},
-        {"HelpNeedsNothingElse", {"-h"}, [] {
+        {"HelpNeedsNothingElse",
+         {"-h"},
+         [] {
              RenderOptions o;
              o.help = true;
              return o;
@@ -159,14 +166,15 @@ TEST(RenderOptions, FaultsAreRefusedNamingTheOption) {
         {"WorldTooMany", SceneArgs({"--world", "0,0,1,1,2"}), "(4 numbers)"},
         {"PercentFraction", SceneArgs({"--percent", "10,10,90.5,90"}),
          "'90.5' is not a number (whole numbers)"},
-        {"PercentBeyond32Bits", SceneArgs({"--percent", "10,10,4294967296,90"}),
-         "is out of range"},
+        {"PercentBeyond32Bits", SceneArgs({"--percent", "10,10,4294967296,90"}), "is out of range"},
         {"TicksTooFew", SceneArgs({"--ticks", "4,8,4,4,2"}),
          "--ticks wants XN,YN,XPCT,YPCT,XDIG,YDIG (6 numbers)"},
         {"ClickMalformed", SceneArgs({"--click", "5;5"}), "--click wants PX,PY"},
+        {"LineFeedShownEscaped", SceneArgs({"--click", "1\n2"}), "not '1\\x0A2'"},
         {"NoOutput", {"--size", "8x8"}, "--size and -o are all needed"},
         {"ReplayNoSize", {"--replay", "t", "-o", "p.png"}, "--replay, --size and -o"},
-        {"BoxSettingWithReplay", {"--replay", "t", "--size", "8x8", "-o", "p.png", "--no-fat"},
+        {"BoxSettingWithReplay",
+         {"--replay", "t", "--size", "8x8", "-o", "p.png", "--no-fat"},
          "belong to the scene, not to --replay"},
     };
     for (const RefuseCase& c : cases) {

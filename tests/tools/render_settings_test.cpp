@@ -54,28 +54,36 @@ struct SettingCase {
 
 TEST(RenderSettings, EachSettingIsStoredAsTheDialogStoresIt) {
     const SettingCase cases[] = {
-        {"Percent", {"--percent", "10,20,70,95"}, -1,
+        {"Percent",
+         {"--percent", "10,20,70,95"},
+         -1,
          [](CDlgGBox& d) {
              d.m_pctLeft = 10;
              d.m_pctTop = 20;
              d.m_pctRight = 70;
              d.m_pctBottom = 95;
          }},
-        {"World", {"--world", "-3.7,-0.2,8.2,1.3"}, -1,
+        {"World",
+         {"--world", "-3.7,-0.2,8.2,1.3"},
+         -1,
          [](CDlgGBox& d) {
              d.m_worldXMin = -3.7;
              d.m_worldYMin = -0.2;
              d.m_worldXMax = 8.2;
              d.m_worldYMax = 1.3;
          }},
-        {"WorldUnrounded", {"--world", "-3.7,-0.2,8.2,1.3", "--no-round"}, 0,
+        {"WorldUnrounded",
+         {"--world", "-3.7,-0.2,8.2,1.3", "--no-round"},
+         0,
          [](CDlgGBox& d) {
              d.m_worldXMin = -3.7;
              d.m_worldYMin = -0.2;
              d.m_worldXMax = 8.2;
              d.m_worldYMax = 1.3;
          }},
-        {"Ticks", {"--ticks", "10,4,2,8,1,3"}, -1,
+        {"Ticks",
+         {"--ticks", "10,4,2,8,1,3"},
+         -1,
          [](CDlgGBox& d) {
              d.m_tickXNumber = 10;
              d.m_tickYNumber = 4;
@@ -84,26 +92,36 @@ TEST(RenderSettings, EachSettingIsStoredAsTheDialogStoresIt) {
              d.m_tickXDigits = 1;
              d.m_tickYDigits = 3;
          }},
-        {"Title", {"--title", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC"}, -1,
-         [](CDlgGBox& d) { d.m_titleText = "Gr\xF6\xDF" "e ?"; }},
+        {"Title",
+         {"--title",
+          "Gr\xC3\xB6\xC3\x9F"
+          "e \xE2\x82\xAC"},
+         -1,
+         [](CDlgGBox& d) {
+             d.m_titleText =
+                 "Gr\xF6\xDF"
+                 "e ?";
+         }},
         {"TicksOff", {"--ticks-off"}, -1, [](CDlgGBox& d) { d.m_checkShowTicks = 0; }},
         {"NoLabels", {"--no-labels"}, -1, [](CDlgGBox& d) { d.m_checkShowLabels = 0; }},
         {"NoFat", {"--no-fat"}, -1, [](CDlgGBox& d) { d.m_checkFatBorder = 0; }},
         {"Hidden", {"--hidden"}, -1, [](CDlgGBox& d) { d.m_checkVisible = 0; }},
-        {"AllOn", {"--hidden", "--visible", "--round", "--ticks-on", "--labels", "--fat"}, 1,
+        {"AllOn",
+         {"--hidden", "--visible", "--round", "--ticks-on", "--labels", "--fat"},
+         1,
          [](CDlgGBox&) {}},
     };
     QTemporaryDir dir;
     for (const SettingCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString out = dir.filePath(QStringLiteral("%1.png").arg(c.name));
-        const ToolRun run =
-            RunRender(QStringList{"--size", "400x300", "-o", out} + c.args);
+        const ToolRun run = RunRender(QStringList{"--size", "400x300", "-o", out} + c.args);
         ASSERT_EQ(run.status, 0) << run.err;
         const QImage actual = QImage(out).convertToFormat(QImage::Format_RGB32);
         const QImage expected = ExpectedScene(c.roundFirst, c.edit);
         if (actual != expected) expected.save(out + ".expected.png");
-        EXPECT_TRUE(actual == expected) << "compare " << out.toStdString() << " with its .expected.png";
+        EXPECT_TRUE(actual == expected)
+            << "compare " << out.toStdString() << " with its .expected.png";
     }
 }
 
@@ -123,9 +141,13 @@ TEST(RenderSettings, TracesShowRepairRoundingAndFlags) {
         // 0.03..9.97 rounds to 0..10 in steps of 1; the labels say so.
         {"WorldRounded", {"--world", "0.03,-1,9.97,1"}, {"\"0.00\"", "\"10.00\""}, {"\"9.97\""}},
         // --no-round is stored first whatever its place, so the window stays as given.
-        {"WorldKeptWhenRoundOffComesLater", {"--world", "0.03,-1,9.97,1", "--no-round"},
-         {"\"0.03\"", "\"9.97\""}, {"\"10.00\""}},
-        {"DigitsAndCounts", {"--ticks", "2,2,4,4,0,1"}, {"\"1\"", "\"-1.0\"", "\"1.0\""},
+        {"WorldKeptWhenRoundOffComesLater",
+         {"--world", "0.03,-1,9.97,1", "--no-round"},
+         {"\"0.03\"", "\"9.97\""},
+         {"\"10.00\""}},
+        {"DigitsAndCounts",
+         {"--ticks", "2,2,4,4,0,1"},
+         {"\"1\"", "\"-1.0\"", "\"1.0\""},
          {"\"0.25\"", "\"0.50\""}},
         {"NoLabelsKeepsTicks", {"--no-labels"}, {"Rectangle 400 60 720 540\n"}, {"\"0.50\""}},
         {"SingleFrame", {"--no-fat"}, {"Rectangle 400 60 720 540\n"}, {"Rectangle 399 59"}},
@@ -133,7 +155,8 @@ TEST(RenderSettings, TracesShowRepairRoundingAndFlags) {
         // The click uses the mapping of the settings: 0..8 over 0..800 puts pixel 300 at 3.
         {"ClickWithTheNewMapping",
          {"--percent", "0,0,100,100", "--world", "0,0,8,6", "--no-round", "--click", "300,150"},
-         {"\"x =3.0000 y=4.5000\"", "\"Px=300     Py=150\""}, {}},
+         {"\"x =3.0000 y=4.5000\"", "\"Px=300     Py=150\""},
+         {}},
     };
     QTemporaryDir dir;
     const QString trace = dir.filePath(QStringLiteral("s.trace"));

@@ -11,8 +11,8 @@ constexpr int kTitleChars = 64;  // the dialog's limit
 
 CString TitleText(const std::string& given) {
     std::string latin1;
-    for (const char32_t c : QString::fromLocal8Bit(given.data(), static_cast<qsizetype>(given.size()))
-                                .toUcs4()) {
+    for (const char32_t c :
+         QString::fromLocal8Bit(given.data(), static_cast<qsizetype>(given.size())).toUcs4()) {
         latin1 += c <= 0xFF ? static_cast<char>(c) : '?';
     }
     return CString(std::string_view(latin1));

@@ -37,7 +37,7 @@ bool WriteFile(const std::string& path, const QByteArray& bytes, std::string* er
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
         return true;
     }
-    *error = "cannot write " + path + ": " + out.errorString().toStdString();
+    *error = "cannot write " + ShownArgument(path) + ": " + out.errorString().toStdString();
     return false;
 }
 
@@ -86,15 +86,16 @@ int main(int argc, char** argv) {
     } else {
         QFile file(QString::fromLocal8Bit(options.replay.c_str()));
         if (!file.open(QIODevice::ReadOnly)) {
-            return Fail(kBadInput,
-                        "cannot read " + options.replay + ": " + file.errorString().toStdString());
+            return Fail(kBadInput, "cannot read " + ShownArgument(options.replay) + ": " +
+                                       file.errorString().toStdString());
         }
         const QByteArray text = file.readAll();
         TraceError traceError;
         if (!Trace::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())),
                           &trace, &traceError)) {
-            return Fail(kBadInput, options.replay + ":" + std::to_string(traceError.line) + ": " +
-                                       traceError.message);
+            const std::string shown = ShownArgument(options.replay);  // 'TRACE', escaped
+            return Fail(kBadInput, shown.substr(1, shown.size() - 2) + ":" +
+                                       std::to_string(traceError.line) + ": " + traceError.message);
         }
         paint = [&trace](HDC hdc) { trace.Replay(hdc); };
     }

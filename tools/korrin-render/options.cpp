@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/number_text.h"
+#include "platform/trace_format.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool StoreSize(const OptionRow&, std::string_view value, RenderOptions& options,
         h > kLargestSide || int64_t{w} * h > kLargestArea) {
         *error = "--size wants WIDTHxHEIGHT with each side from 1 to " +
                  std::to_string(kLargestSide) + " and at most " + std::to_string(kLargestArea) +
-                 " pixels, not '" + std::string(value) + "'";
+                 " pixels, not " + ShownArgument(value);
         return false;
     }
     options.width = w;
@@ -56,7 +57,7 @@ bool StoreClick(const OptionRow&, std::string_view value, RenderOptions& options
     int x = 0, y = 0;
     if (comma == std::string_view::npos || !WholeInt(value.substr(0, comma), &x) ||
         !WholeInt(value.substr(comma + 1), &y)) {
-        *error = "--click wants PX,PY in client pixels, not '" + std::string(value) + "'";
+        *error = "--click wants PX,PY in client pixels, not " + ShownArgument(value);
         return false;
     }
     options.click = true;
@@ -69,18 +70,21 @@ bool FormatOfName(std::string_view name, PictureFormat* format) {
     std::string tail(name.substr(name.size() - 4));
     std::transform(tail.begin(), tail.end(), tail.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    if (tail == ".png") *format = PictureFormat::Png;
-    else if (tail == ".svg") *format = PictureFormat::Svg;
-    else if (tail == ".pdf") *format = PictureFormat::Pdf;
-    else return false;
+    if (tail == ".png")
+        *format = PictureFormat::Png;
+    else if (tail == ".svg")
+        *format = PictureFormat::Svg;
+    else if (tail == ".pdf")
+        *format = PictureFormat::Pdf;
+    else
+        return false;
     return true;
 }
 
 bool StoreOutput(const OptionRow&, std::string_view value, RenderOptions& options,
                  std::string* error) {
     if (!FormatOfName(value, &options.format)) {
-        *error = "-o wants a file name ending in .png, .svg or .pdf, not '" + std::string(value) +
-                 "'";
+        *error = "-o wants a file name ending in .png, .svg or .pdf, not " + ShownArgument(value);
         return false;
     }
     options.output = value;
@@ -106,11 +110,16 @@ bool StoreFlag(const OptionRow&, std::string_view, RenderOptions& options, std::
 
 const char* Problem(NumberParse result) {
     switch (result) {
-        case NumberParse::Ok: break;
-        case NumberParse::Empty: return "a number is missing";
-        case NumberParse::Invalid: return "is not a number";
-        case NumberParse::OutOfRange: return "is out of range";
-        case NumberParse::NotFinite: return "is not a finite number";
+        case NumberParse::Ok:
+            break;
+        case NumberParse::Empty:
+            return "a number is missing";
+        case NumberParse::Invalid:
+            return "is not a number";
+        case NumberParse::OutOfRange:
+            return "is out of range";
+        case NumberParse::NotFinite:
+            return "is not a finite number";
     }
     return "";
 }
@@ -126,17 +135,15 @@ bool StoreList(const OptionRow& row, std::string_view value, RenderOptions& opti
         const size_t comma = rest.find(',');
         const bool last = i + 1 == N;
         if (last != (comma == std::string_view::npos)) {
-            *error = std::string(row.name) + " wants " + row.argument + " (" +
-                     std::to_string(N) + " numbers), not '" + std::string(value) + "'";
+            *error = std::string(row.name) + " wants " + row.argument + " (" + std::to_string(N) +
+                     " numbers), not " + ShownArgument(value);
             return false;
         }
         const std::string_view part = last ? rest : rest.substr(0, comma);
-        if (const NumberParse result = ParseNumber(part, numbers[i]);
-            result != NumberParse::Ok) {
+        if (const NumberParse result = ParseNumber(part, numbers[i]); result != NumberParse::Ok) {
             *error = std::string(row.name) + " wants " + row.argument + ": " +
                      (result == NumberParse::Empty ? std::string(Problem(result))
-                                                   : "'" + std::string(part) + "' " +
-                                                         Problem(result)) +
+                                                   : ShownArgument(part) + " " + Problem(result)) +
                      (std::is_same_v<T, int> ? " (whole numbers)" : "");
             return false;
         }
@@ -158,8 +165,8 @@ constexpr OptionRow kOptions[] = {
      StoreText<&RenderOptions::trace>},
     {"--world", nullptr, "XMIN,YMIN,XMAX,YMAX", "scene: the box's world window",
      StoreList<double, 4, &BoxOptions::world>},
-    {"--percent", nullptr, "L,T,R,B",
-     "scene: the box's edges in percent of the client area", StoreList<int, 4, &BoxOptions::percent>},
+    {"--percent", nullptr, "L,T,R,B", "scene: the box's edges in percent of the client area",
+     StoreList<int, 4, &BoxOptions::percent>},
     {"--ticks", nullptr, "XN,YN,XPCT,YPCT,XDIG,YDIG",
      "scene: tick intervals, tick lengths in percent and label decimals, x then y",
      StoreList<int, 6, &BoxOptions::ticks>},
@@ -195,8 +202,8 @@ constexpr OptionRow kOptions[] = {
 bool CheckCombination(const RenderOptions& options, std::string* error) {
     const bool scene = options.replay.empty();
     if (options.width == 0 || options.output.empty()) {
-        *error = std::string(scene ? "--size and -o" : "--replay, --size and -o") +
-                 " are all needed";
+        *error =
+            std::string(scene ? "--size and -o" : "--replay, --size and -o") + " are all needed";
         return false;
     }
     if (!scene && (options.click || !options.trace.empty() || options.box.Any())) {
@@ -217,6 +224,11 @@ std::string JoinNumbers(const std::array<T, N>& numbers) {
 }
 
 }  // namespace
+
+std::string ShownArgument(std::string_view word) {
+    const std::string quoted = QuoteTraceText(word);  // "...", with \xHH for other bytes
+    return "'" + quoted.substr(1, quoted.size() - 2) + "'";
+}
 
 bool RenderOptions::operator==(const RenderOptions& o) const {
     return replay == o.replay && width == o.width && height == o.height && output == o.output &&
@@ -240,7 +252,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* opt
             if (word == r.name || (r.shortName != nullptr && word == r.shortName)) row = &r;
         }
         if (row == nullptr) {
-            *error = "unknown option '" + std::string(word) + "'";
+            *error = "unknown option " + ShownArgument(word);
             return false;
         }
         if (row->argument == nullptr && hasValue) {
@@ -291,7 +303,8 @@ std::vector<std::string> RenderArguments(const RenderOptions& o) {
 std::string RenderUsage() {
     std::string out =
         "Usage: korrin-render --replay TRACE --size WxH -o OUT.png|OUT.svg|OUT.pdf\n"
-        "       korrin-render --size WxH [box settings] [--click PX,PY] -o OUT.png|OUT.svg|OUT.pdf\n"
+        "       korrin-render --size WxH [box settings] [--click PX,PY] -o "
+        "OUT.png|OUT.svg|OUT.pdf\n"
         "                     [--trace OUT.trace]\n"
         "Draws surface calls onto a white picture of WxH pixels: those of a trace, or the demo\n"
         "view's scene (the view's own paint and click code) of a box, by default a new one.\n"

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/types.h"
@@ -59,6 +60,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* opt
 // The arguments that give these options (without the program name), one option and its value
 // per pair of words; reading them back gives options equal to these.
 std::vector<std::string> RenderArguments(const RenderOptions& options);
+
+// A word of the command line as messages show it: in single quotes, with the bytes outside
+// printable ASCII (a line feed among them) as \xHH, so a message stays on one line.
+std::string ShownArgument(std::string_view word);
 
 // The --help text: synopsis, one line per option, the order in which box settings apply,
 // examples and exit statuses.

@@ -67,8 +67,8 @@ bool RenderPdf(int width, int height, const PaintFn& paint, QByteArray* file) {
     if (!buffer.open(QIODevice::WriteOnly)) return false;
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
-    writer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point, QString(),
-                                 QPageSize::ExactMatch));
+    writer.setPageSize(
+        QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(QStringLiteral("korrin-render"));
     {
@@ -85,11 +85,18 @@ bool RenderPicture(PictureFormat format, int width, int height, const PaintFn& p
     file->clear();
     bool done = false;
     switch (format) {
-        case PictureFormat::Png: done = RenderPng(width, height, paint, file); break;
-        case PictureFormat::Svg: done = RenderSvg(width, height, paint, file); break;
-        case PictureFormat::Pdf: done = RenderPdf(width, height, paint, file); break;
+        case PictureFormat::Png:
+            done = RenderPng(width, height, paint, file);
+            break;
+        case PictureFormat::Svg:
+            done = RenderSvg(width, height, paint, file);
+            break;
+        case PictureFormat::Pdf:
+            done = RenderPdf(width, height, paint, file);
+            break;
     }
-    if (!done) *error = "cannot make a picture of " + std::to_string(width) + "x" +
-                        std::to_string(height) + " pixels";
+    if (!done)
+        *error = "cannot make a picture of " + std::to_string(width) + "x" +
+                 std::to_string(height) + " pixels";
     return done;
 }
