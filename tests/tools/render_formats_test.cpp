@@ -45,7 +45,8 @@ TEST(RenderFormats, SvgIsWellFormedWithLinesAndTexts) {
             const QString name = xml.name().toString();
             ++elements[name];
             if (name == "svg") rootViewBox = xml.attributes().value("viewBox").toString();
-            if (depth == 2 && firstChild.isEmpty()) {
+            const bool preamble = name == "title" || name == "desc" || name == "defs";
+            if (depth == 2 && firstChild.isEmpty() && !preamble) {
                 firstChild = name;
                 firstFill = xml.attributes().value("fill").toString();
             }
@@ -56,7 +57,7 @@ TEST(RenderFormats, SvgIsWellFormedWithLinesAndTexts) {
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(xml.namespaceUri().toString(), QString());
     EXPECT_EQ(rootViewBox, "0 0 800 600");
-    EXPECT_EQ(firstChild, "rect") << "a white background under everything";
+    EXPECT_EQ(firstChild, "rect") << "a white background under all drawing";
     EXPECT_EQ(firstFill, "#ffffff");
     // The axes, ticks and the curve's segments are lines: far more than a handful.
     EXPECT_GT(elements["polyline"] + elements["line"] + elements["path"], 100);

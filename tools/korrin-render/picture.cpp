@@ -29,20 +29,35 @@ bool RenderPng(int width, int height, const PaintFn& paint, QByteArray* file) {
 }
 
 // The generator leaves the drawing transparent; the view's picture sits on the window colour.
-// Puts a white rectangle of the whole drawing right after the root element's start tag, where
-// it lies under everything and takes the root's namespace (SVG's).
+// Puts a white rectangle of the whole drawing into the root element, after its title,
+// description and definitions and before any drawing, so it lies under everything and takes the
+// root's namespace (SVG's).
 bool WithWhiteBackground(const QByteArray& svg, int width, int height, QByteArray* file) {
     QXmlStreamReader reader(svg);
-    while (!reader.atEnd() && !reader.isStartElement()) reader.readNext();
-    if (!reader.isStartElement() || reader.name() != QLatin1String("svg")) return false;
-    // The offset counts characters; the generator writes ASCII up to here, so bytes as well.
-    const auto afterRootTag = static_cast<qsizetype>(reader.characterOffset());
+    qint64 insertAt = -1;  // a character offset; the generator writes ASCII, so bytes as well
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (++depth == 1) {
+                if (reader.name() != QLatin1String("svg")) return false;
+                insertAt = reader.characterOffset();
+            }
+        } else if (reader.isEndElement()) {
+            const bool preamble = reader.name() == QLatin1String("title") ||
+                                  reader.name() == QLatin1String("desc") ||
+                                  reader.name() == QLatin1String("defs");
+            if (depth-- == 2 && preamble) insertAt = reader.characterOffset();
+        }
+    }
+    if (reader.hasError() || insertAt < 0) return false;
     *file = svg;
-    file->insert(afterRootTag, QStringLiteral("\n<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" "
-                                              "fill=\"#ffffff\" stroke=\"none\"/>")
-                                   .arg(width)
-                                   .arg(height)
-                                   .toLatin1());
+    file->insert(static_cast<qsizetype>(insertAt),
+                 QStringLiteral("\n<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" "
+                                "fill=\"#ffffff\" stroke=\"none\"/>")
+                     .arg(width)
+                     .arg(height)
+                     .toLatin1());
     return true;
 }
 
