@@ -37,6 +37,7 @@ TEST(RenderFormats, SvgIsWellFormedWithLinesAndTexts) {
     QString rootViewBox;
     QString firstChild;
     QString firstFill;
+    QString firstNamespace;
     int depth = 0;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -49,16 +50,17 @@ TEST(RenderFormats, SvgIsWellFormedWithLinesAndTexts) {
             if (depth == 2 && firstChild.isEmpty() && !preamble) {
                 firstChild = name;
                 firstFill = xml.attributes().value("fill").toString();
+                firstNamespace = xml.namespaceUri().toString();
             }
             if (name == "text") texts.insert(xml.readElementText());
         }
         if (xml.isEndElement()) --depth;
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(xml.namespaceUri().toString(), QString());
     EXPECT_EQ(rootViewBox, "0 0 800 600");
     EXPECT_EQ(firstChild, "rect") << "a white background under all drawing";
     EXPECT_EQ(firstFill, "#ffffff");
+    EXPECT_EQ(firstNamespace, "http://www.w3.org/2000/svg");
     // The axes, ticks and the curve's segments are lines: far more than a handful.
     EXPECT_GT(elements["polyline"] + elements["line"] + elements["path"], 100);
     for (const char* t : {"tobrel", "Origin", "x =0.0000 y=0.0000", "Px=0     Py=0", "-0.50"}) {
