@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "gbox/gbox.h"
@@ -115,6 +117,50 @@ void BM_Curve1e6_Surface(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCurvePoints);
 }
 BENCHMARK(BM_Curve1e6_Surface)->Unit(benchmark::kMillisecond);
+
+// The floor: the same pixels written straight into the image's memory by a plain loop, a hand
+// Bresenham for the lines (end pixel left out) and direct stores for the markers, with the
+// same mapping arithmetic; no seam, no checks beyond the window.
+void BM_Curve1e6_Floor(benchmark::State& state) {
+    const Curve& curve = TheCurve();
+    QImage image = WhiteImage();
+    auto* bits = reinterpret_cast<uint32_t*>(image.bits());
+    const int stride = static_cast<int>(image.bytesPerLine() / 4);
+    GBox box;
+    box.Layout(RECT{0, 0, kWidth, kHeight});
+    const GBox::Mapping m = box.GetMapping();
+    auto put = [&](int x, int y, uint32_t v) {
+        if (static_cast<unsigned>(x) < kWidth && static_cast<unsigned>(y) < kHeight) {
+            bits[y * stride + x] = v;
+        }
+    };
+    for (auto _ : state) {
+        int px = static_cast<int>(0.0 * m.xScale - m.xOffset + 0.5);
+        int py = static_cast<int>(0.0 * m.yScale - m.yOffset + 0.5);
+        for (size_t i = 0; i < curve.x.size(); ++i) {
+            const int x = static_cast<int>(curve.x[i] * m.xScale - m.xOffset + 0.5);
+            const int y = static_cast<int>(curve.y[i] * m.yScale - m.yOffset + 0.5);
+            // Bresenham from (px, py) to (x, y), the end pixel excluded.
+            int dx = std::abs(x - px), sx = px < x ? 1 : -1;
+            int dy = -std::abs(y - py), sy = py < y ? 1 : -1;
+            int err = dx + dy, cx = px, cy = py;
+            while (cx != x || cy != y) {
+                put(cx, cy, 0xFF000000u);
+                const int e2 = 2 * err;
+                if (e2 >= dy) { err += dy; cx += sx; }
+                if (e2 <= dx) { err += dx; cy += sy; }
+            }
+            for (int ddx = -1; ddx <= 1; ++ddx) {
+                for (int ddy = -1; ddy <= 1; ++ddy) put(x + ddx, y + ddy, 0xFFA00000u);
+            }
+            px = x;
+            py = y;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kCurvePoints);
+}
+BENCHMARK(BM_Curve1e6_Floor)->Unit(benchmark::kMillisecond);
 
 // The same polyline and 3 x 3 markers with QPainter's fastest plain calls.
 void BM_Curve1e6_QPainter(benchmark::State& state) {

@@ -142,16 +142,6 @@ void GBox::Layout(RECT client) {
     m_yOffset = y.offset;
 }
 
-bool GBox::InWorld(double x, double y) const {
-    return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax;
-}
-
-POINT GBox::WorldToPixel(double x, double y, int rangeCheck) const {
-    if (!m_visible) return POINT{0, 0};
-    if (rangeCheck && !InWorld(x, y)) return POINT{0, 0};
-    return POINT{RoundToPixel(x * m_xScale - m_xOffset), RoundToPixel(y * m_yScale - m_yOffset)};
-}
-
 RECT GBox::GetPixelRect() const {
     if (!m_visible) return RECT{0, 0, 0, 0};
     const POINT topLeft = WorldToPixel(m_xMin, m_yMax, 0);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "gbox/pixel.h"
 #include "platform/gdi.h"
 #include "platform/text.h"
 #include "platform/types.h"
@@ -218,3 +219,15 @@ private:
     int m_xDigits;      // Decimals of the x labels.
     int m_yDigits;      // Decimals of the y labels.
 };
+
+// The mapping's two hot operations live here, so plotting loops inline them.
+
+inline bool GBox::InWorld(double x, double y) const {
+    return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax;
+}
+
+inline POINT GBox::WorldToPixel(double x, double y, int rangeCheck) const {
+    if (!m_visible) return POINT{0, 0};
+    if (rangeCheck && !InWorld(x, y)) return POINT{0, 0};
+    return POINT{RoundToPixel(x * m_xScale - m_xOffset), RoundToPixel(y * m_yScale - m_yOffset)};
+}

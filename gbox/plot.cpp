@@ -22,9 +22,10 @@ int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
     if (!m_visible) return 0;
     if (rangeCheck && !InWorld(x, y)) return 0;
     const POINT centre = WorldToPixel(x, y, 0);
-    // Only the part of the square inside the surface's visible area is set, in the same
-    // column-by-column order: the pixels outside could not change anyway, and a hostile
-    // half-size then costs no more than the surface has pixels.
+    // The square's pixels, column by column from the left, each column from the top, as one
+    // block call. Only the part inside the surface's visible area is asked for: the pixels
+    // outside could not change anyway, and a hostile half-size then costs no more than the
+    // surface has pixels.
     RECT clip{};
     GetClipBox(hdc, &clip);
     const int64_t h = halfSize;
@@ -32,11 +33,11 @@ int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
     const int64_t right = std::min(int64_t{centre.x} + h, int64_t{clip.right} - 1);
     const int64_t top = std::max(int64_t{centre.y} - h, int64_t{clip.top});
     const int64_t bottom = std::min(int64_t{centre.y} + h, int64_t{clip.bottom} - 1);
-    for (int64_t px = left; px <= right; ++px) {
-        for (int64_t py = top; py <= bottom; ++py) {
-            SetPixel(hdc, static_cast<int>(px), static_cast<int>(py), color);
-        }
-    }
+    // Nothing of the square is visible (also a negative half-size). Past this test every bound
+    // lies inside the clip box, so it fits an int.
+    if (right < left || bottom < top) return 1;
+    SetPixelBlock(hdc, static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                  static_cast<int>(bottom), color);
     return 1;
 }
 

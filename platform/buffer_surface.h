@@ -10,7 +10,9 @@
 class BufferSurface final : public Surface {
 public:
     // The buffer must outlive the surface.
-    explicit BufferSurface(const PixelBuffer& buffer) : m_buffer(buffer) {}
+    explicit BufferSurface(const PixelBuffer& buffer) : m_buffer(buffer) {
+        UseDirectPixels(buffer, false);
+    }
 
     // The buffer's pixels: (0, 0) to its width and height.
     RECT ClipBox() const override { return RECT{0, 0, m_buffer.width, m_buffer.height}; }

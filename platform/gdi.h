@@ -27,6 +27,13 @@ BOOL LineTo(HDC hdc, int x, int y);
 // Sets the pixel to the colour; outside the surface it does nothing. Returns the colour.
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 
+// Sets the pixels of a block, columns left to right and rows top to bottom (all four included),
+// column by column from the left, each column from the top, to the colour: exactly what as many
+// SetPixel calls in that order would do, and what a surface without pixels of its own (a
+// recording) receives. Nothing when right < left or bottom < top. Surfaces with their pixels in
+// memory fill the visible part in one go, which is what makes square markers cheap.
+void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF color);
+
 // Writes count characters of text in the selected font, the text colour (black) on an opaque
 // background (white), with the top-left of the text at (x, y). A count of 0 or less, or a null
 // text, draws nothing (the call still reaches the surface as an empty text) and returns FALSE.

@@ -81,6 +81,8 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
         }
         m_pixels = PixelBuffer{reinterpret_cast<uint32_t*>(image->bits()), image->width(),
                                image->height(), image->bytesPerLine() / 4};
+        // Pixels, lines and the clip box then go straight into the image from the seam's front.
+        UseDirectPixels(m_pixels, m_rgbaOrder);
     } else {
         p.active = p.painter.begin(device);
         if (!p.active) return;

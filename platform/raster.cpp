@@ -123,7 +123,7 @@ LineWalk ClipLine(POINT from, POINT to, int width, int height) {
     return walk;
 }
 
-void RasterLine(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value) {
+void RasterLineClipped(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value) {
     if (buffer.bits == nullptr) return;
     const LineWalk walk = ClipLine(from, to, buffer.width, buffer.height);
     const ptrdiff_t majorUnit = walk.xMajor ? 1 : buffer.stride;

@@ -67,8 +67,46 @@ void ForEachLinePixel(const LineWalk& walk, F&& f) {
     }
 }
 
-// Sets the pixels of the line from `from` to `to` (end pixel excluded) to value.
-void RasterLine(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value);
+// Sets the pixels of the line from `from` to `to` (end pixel excluded) to value, through
+// ClipLine: any coordinates.
+void RasterLineClipped(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value);
+
+// Sets the pixels of the line from `from` to `to` (end pixel excluded) to value. The common
+// short line with both ends inside the buffer is drawn here, inline, with the walk ClipLine
+// would give it (remainder n - 1, increment 2 * dminor - a * 2n, divisor 2n); everything else
+// goes through RasterLineClipped.
+inline void RasterLine(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value) {
+    if (buffer.bits == nullptr) return;
+    const auto inside = [&](POINT p) {
+        return static_cast<unsigned>(p.x) < static_cast<unsigned>(buffer.width) &&
+               static_cast<unsigned>(p.y) < static_cast<unsigned>(buffer.height);
+    };
+    if (!inside(from) || !inside(to)) {
+        RasterLineClipped(buffer, from, to, value);
+        return;
+    }
+    const int64_t dx = int64_t{to.x} - from.x;
+    const int64_t dy = int64_t{to.y} - from.y;
+    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const int64_t dMajor = xMajor ? dx : dy;
+    const int64_t dMinor = xMajor ? dy : dx;
+    const int64_t n = dMajor < 0 ? -dMajor : dMajor;
+    const int64_t a = dMinor == n ? 1 : (dMinor < 0 ? -1 : 0);
+    const ptrdiff_t majorUnit = xMajor ? 1 : buffer.stride;
+    const ptrdiff_t minorUnit = xMajor ? buffer.stride : 1;
+    const ptrdiff_t step = (dMajor < 0 ? -majorUnit : majorUnit) + a * minorUnit;
+    const int64_t increment = 2 * dMinor - a * 2 * n;
+    const int64_t divisor = 2 * n;
+    uint32_t* pixel = buffer.bits + from.y * buffer.stride + from.x;
+    int64_t remainder = n - 1;
+    for (int64_t k = 0; k < n; ++k) {
+        *pixel = value;
+        remainder += increment;
+        const int64_t carry = -static_cast<int64_t>(remainder >= divisor);  // 0 or all ones
+        remainder -= divisor & carry;
+        pixel += step + (minorUnit & carry);
+    }
+}
 
 // The pixels a rectangle sets, as its outline (pen) and its inside (brush), each a set of up to
 // four boxes of pixels (columns left..right-1, rows top..bottom-1 of each box), clipped to the

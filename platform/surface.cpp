@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 const CFont& Surface::DefaultFont() {
@@ -21,9 +23,15 @@ RECT Surface::ClipBox() const {
                 std::numeric_limits<LONG>::max(), std::numeric_limits<LONG>::max()};
 }
 
+void Surface::UseDirectPixels(const PixelBuffer& pixels, bool rgbaOrder) {
+    m_direct = pixels;
+    m_directRgba = rgbaOrder;
+}
+
 BOOL GetClipBox(HDC hdc, RECT* box) {
     if (hdc == nullptr || box == nullptr) return FALSE;
-    *box = hdc->ClipBox();
+    *box = hdc->m_direct.bits != nullptr ? RECT{0, 0, hdc->m_direct.width, hdc->m_direct.height}
+                                         : hdc->ClipBox();
     return TRUE;
 }
 
@@ -37,22 +45,57 @@ BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {
     if (hdc == nullptr) return FALSE;
     if (previous != nullptr) *previous = hdc->m_position;
     hdc->m_position = POINT{x, y};
-    hdc->OnMoveTo(hdc->m_position);
+    if (hdc->m_direct.bits == nullptr) hdc->OnMoveTo(hdc->m_position);
     return TRUE;
 }
 
 BOOL LineTo(HDC hdc, int x, int y) {
     if (hdc == nullptr) return FALSE;
     const POINT to{x, y};
-    hdc->OnLineTo(hdc->m_position, to);
+    if (hdc->m_direct.bits != nullptr) {
+        RasterLine(hdc->m_direct, hdc->m_position, to, hdc->DirectValue(0x000000));
+    } else {
+        hdc->OnLineTo(hdc->m_position, to);
+    }
     hdc->m_position = to;
     return TRUE;
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (hdc == nullptr) return color;
-    hdc->OnSetPixel(x, y, color & 0x00FFFFFFu);
+    if (hdc->m_direct.bits != nullptr) {
+        RasterPixel(hdc->m_direct, x, y, hdc->DirectValue(color & 0x00FFFFFFu));
+    } else {
+        hdc->OnSetPixel(x, y, color & 0x00FFFFFFu);
+    }
     return color;
+}
+
+void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF color) {
+    if (hdc == nullptr || right < left || bottom < top) return;
+    color &= 0x00FFFFFFu;
+    const PixelBuffer& buffer = hdc->m_direct;
+    if (buffer.bits == nullptr) {
+        for (int64_t x = left; x <= right; ++x) {
+            for (int64_t y = top; y <= bottom; ++y) {
+                hdc->OnSetPixel(static_cast<int>(x), static_cast<int>(y), color);
+            }
+        }
+        return;
+    }
+    const int64_t x0 = std::max<int64_t>(left, 0);
+    const int64_t x1 = std::min<int64_t>(right, int64_t{buffer.width} - 1);
+    const int64_t y0 = std::max<int64_t>(top, 0);
+    const int64_t y1 = std::min<int64_t>(bottom, int64_t{buffer.height} - 1);
+    if (x1 < x0 || y1 < y0) return;
+    // Row by row: the same pixels as the column order, and no pixel is set twice.
+    const uint32_t value = hdc->DirectValue(color);
+    uint32_t* row = buffer.bits + y0 * buffer.stride + x0;
+    const int64_t stride = buffer.stride;
+    const int64_t width = x1 - x0 + 1;
+    for (int64_t y = y0; y <= y1; ++y, row += stride) {
+        for (int64_t x = 0; x < width; ++x) row[x] = value;
+    }
 }
 
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {

@@ -9,6 +9,7 @@
 
 #include "platform/font.h"
 #include "platform/gdi.h"
+#include "platform/raster.h"
 #include "platform/types.h"
 
 class Surface {
@@ -32,6 +33,13 @@ public:
     virtual RECT ClipBox() const;
 
 protected:
+    // A backend whose pixels lie in a 32-bit buffer hands it to the front, which then sets
+    // pixels and draws lines into it itself, by the rules of raster.h, with no virtual call per
+    // operation: OnMoveTo, OnLineTo and OnSetPixel are no longer called, and the clip box is the
+    // buffer's. Pixel values are 0xAARRGGBB, or R, G, B, A in memory when rgbaOrder is set. The
+    // buffer must stay valid for the surface's life.
+    void UseDirectPixels(const PixelBuffer& pixels, bool rgbaOrder);
+
     // The rectangle as called, corners not yet in order (the recording keeps the call as made;
     // a drawing backend sorts with SortedRect).
     virtual void OnRectangle(const RECT& asCalled) = 0;
@@ -49,13 +57,21 @@ private:
     friend BOOL MoveToEx(HDC, int, int, POINT*);
     friend BOOL LineTo(HDC, int, int);
     friend COLORREF SetPixel(HDC, int, int, COLORREF);
+    friend void SetPixelBlock(HDC, int, int, int, int, COLORREF);
     friend BOOL TextOutA(HDC, int, int, const char*, int);
     friend const CFont* SelectFont(HDC, const CFont*);
     friend BOOL GetClipBox(HDC, RECT*);
 
+    // The pixel value of a colour in the direct buffer's byte order.
+    uint32_t DirectValue(COLORREF color) const {
+        return m_directRgba ? (0xFF000000u | color) : ArgbFromColor(color);
+    }
+
     POINT m_position{0, 0};
     const CFont* m_font;
     LogicalFont m_fontDescription;
+    PixelBuffer m_direct{};  // bits null: every operation goes to the hooks
+    bool m_directRgba = false;
 };
 
 // The rectangle with its corners in order: left <= right, top <= bottom.

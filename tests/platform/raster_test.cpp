@@ -174,6 +174,34 @@ TEST(RasterPixel, SetsOnlyInsideTheBuffer) {
     EXPECT_EQ(ArgbFromColor(0x123456), 0xFF563412u);
 }
 
+// A block on a surface with its own pixels sets what the single calls would, clipped to the
+// buffer on every side, and nothing outside it.
+TEST(SetPixelBlock, MatchesSinglePixelsOnABuffer) {
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    constexpr int kMin = -2147483647 - 1, kMax = 2147483647;
+    const Case cases[] = {
+        {"Inside", 1, 0, 2, 2},        {"ClippedEverySide", -3, -5, 9, 9},
+        {"HugeRange", kMin, kMin, kMax, kMax}, {"LeftOfBuffer", -3, 0, -1, 2},
+        {"BelowBuffer", 0, 3, 3, 7},   {"ReversedColumns", 2, 0, 1, 2},
+        {"ReversedRows", 0, 2, 3, 1},  {"OnePixel", 3, 2, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image block(4, 3), singles(4, 3);
+        BufferSurface byBlock(block.buffer()), bySingles(singles.buffer());
+        SetPixelBlock(byBlock.hdc(), c.left, c.top, c.right, c.bottom, 0x123456);
+        for (int64_t x = std::max(c.left, -1); x <= std::min(c.right, 4); ++x) {
+            for (int64_t y = std::max(c.top, -1); y <= std::min(c.bottom, 3); ++y) {
+                SetPixel(bySingles.hdc(), static_cast<int>(x), static_cast<int>(y), 0x123456);
+            }
+        }
+        EXPECT_EQ(Describe(block.Changed()), Describe(singles.Changed()));
+    }
+}
+
 TEST(RasterReference, AllReferenceDrawingsMatchPixelForPixel) {
     for (int i = 0; i < kGdiReferenceCount; ++i) {
         const GdiReference ref = LoadGdiReference(i);
