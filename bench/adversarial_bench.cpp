@@ -79,6 +79,12 @@ const Case kCases[] = {
          b.SetScreenPercent(0, 0, 100, 100);
          Ticks(b, 16384, 16384);
      }},
+    // The same with labels of some 300 characters each: +-1e307 printed with 4 decimals.
+    {"ticks at the limit, +-1e307", [](GBox& b) {
+         b.SetScreenPercent(0, 0, 100, 100);
+         WorldUnrounded(b, -1e307, -1e307, 1e307, 1e307);
+         b.SetTicks(16384, 16384, 4, 4, 4, 4);
+     }},
 };
 
 QImage& Picture(int width, int height) {
