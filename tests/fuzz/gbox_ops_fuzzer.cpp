@@ -20,6 +20,7 @@
 #include "gbox/gbox.h"
 #include "gbox/pixel.h"
 #include "platform/cursor.h"
+#include "platform/buffer_surface.h"
 #include "platform/font.h"
 #include "platform/surface.h"
 
@@ -193,6 +194,24 @@ void CheckFrame(const GBox& box, const CallLog& log, size_t from) {
     }
 }
 
+// Draws what a step handed to the log once more on a surface with pixels of its own, where the
+// raster rules clip every line, rectangle and block to the buffer: the sanitizer sees any write
+// outside it. Each marker or pixel comes again as the block around its pixels.
+void DrawOnPixels(const CallLog& log, HDC pixels) {
+    for (const CallLog::Call& call : log.calls) {
+        switch (call.kind) {
+            case Kind::Rectangle: Rectangle(pixels, call.a.x, call.a.y, call.b.x, call.b.y); break;
+            case Kind::MoveTo: MoveToEx(pixels, call.a.x, call.a.y, nullptr); break;
+            case Kind::LineTo: LineTo(pixels, call.b.x, call.b.y); break;
+            default: break;
+        }
+    }
+    if (log.pixels > 0) {
+        const RECT& b = log.pixelBox;
+        SetPixelBlock(pixels, b.left, b.top, b.right, b.bottom, 160);
+    }
+}
+
 // A box laid out on a surface of that size, drawn and plotted at random.
 constexpr int kSteps = 32;
 
@@ -206,6 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     in.ConsumeIntegralInRange<int>(0, 1024)};
     CallLog log(clip);
     HDC dc = log.hdc();
+    std::vector<uint32_t> bits(static_cast<size_t>(clip.right) * static_cast<size_t>(clip.bottom));
+    BufferSurface pixels(PixelBuffer{bits.data(), clip.right, clip.bottom, clip.right});
 
     for (int step = 0; step < kSteps && in.remaining_bytes() > 0; ++step) {
         GBox& box = boxes[in.ConsumeIntegralInRange<int>(0, 1)];
@@ -412,6 +433,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
         }
+        DrawOnPixels(log, pixels.hdc());
         CheckRecord(box);
     }
     return 0;
