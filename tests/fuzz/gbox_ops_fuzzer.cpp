@@ -308,8 +308,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 10: {
                 box.Draw(dc, AnyRect(in));
-                const size_t titles = 1;
-                Check(log.calls.size() >= titles && log.calls.back().kind == Kind::TextOut,
+                Check(!log.calls.empty() && log.calls.back().kind == Kind::TextOut,
                       "draw ends with the title");
                 log.calls.pop_back();
                 CheckFrame(box, log, 0);
