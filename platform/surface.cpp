@@ -53,7 +53,10 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (hdc == nullptr) return FALSE;
     const POINT to{x, y};
     if (hdc->m_direct.bits != nullptr) {
-        RasterLine(hdc->m_direct, hdc->m_position, to, hdc->DirectValue(0x000000));
+        // A line to the current position sets no pixel; dense plots draw mostly such lines.
+        if (to.x != hdc->m_position.x || to.y != hdc->m_position.y) {
+            RasterLine(hdc->m_direct, hdc->m_position, to, hdc->DirectValue(0x000000));
+        }
     } else {
         hdc->OnLineTo(hdc->m_position, to);
     }
@@ -88,14 +91,26 @@ void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF c
     const int64_t y0 = std::max<int64_t>(top, 0);
     const int64_t y1 = std::min<int64_t>(bottom, int64_t{buffer.height} - 1);
     if (x1 < x0 || y1 < y0) return;
-    // Row by row: the same pixels as the column order, and no pixel is set twice.
+    // Row by row: the same pixels as the column order, since each is set to the one colour.
     const uint32_t value = hdc->DirectValue(color);
     uint32_t* row = buffer.bits + y0 * buffer.stride + x0;
-    const int64_t stride = buffer.stride;
+    const ptrdiff_t stride = buffer.stride;
     const int64_t width = x1 - x0 + 1;
-    for (int64_t y = y0; y <= y1; ++y, row += stride) {
-        for (int64_t x = 0; x < width; ++x) row[x] = value;
+    const int64_t rows = y1 - y0 + 1;
+    if (width <= 4) {
+        // The rows of small markers: four stores at 0, 1, width - 2 and width - 1 (clamped to
+        // the row) cover a row of one to four pixels without a loop or a branch.
+        const int64_t second = width > 1 ? 1 : 0;
+        const int64_t third = width > 2 ? width - 2 : 0;
+        for (int64_t y = 0; y < rows; ++y, row += stride) {
+            row[0] = value;
+            row[second] = value;
+            row[third] = value;
+            row[width - 1] = value;
+        }
+        return;
     }
+    for (int64_t y = 0; y < rows; ++y, row += stride) std::fill(row, row + width, value);
 }
 
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {
