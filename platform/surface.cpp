@@ -98,8 +98,8 @@ void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF c
     const int64_t width = x1 - x0 + 1;
     const int64_t rows = y1 - y0 + 1;
     if (width <= 4) {
-        // The rows of small markers: four stores at 0, 1, width - 2 and width - 1 (clamped to
-        // the row) cover a row of one to four pixels without a loop or a branch.
+        // The rows of small markers: four stores at 0, 1, width - 2 and width - 1 (kept inside
+        // the row) cover a row of one to four pixels without an inner loop or a branch.
         const int64_t second = width > 1 ? 1 : 0;
         const int64_t third = width > 2 ? width - 2 : 0;
         for (int64_t y = 0; y < rows; ++y, row += stride) {

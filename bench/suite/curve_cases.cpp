@@ -53,15 +53,21 @@ void Box(benchmark::State& state, const Curve& curve) {
 // is the least any program can do for these pixels.
 template <bool kChecked>
 void FloorPlot(Picture& picture, const GBox::Mapping& m, const Curve& curve) {
+    const PixelBuffer pixels = picture.buffer();
     POINT pen{static_cast<int>(0.0 * m.xScale - m.xOffset + 0.5),
               static_cast<int>(0.0 * m.yScale - m.yOffset + 0.5)};
     for (size_t i = 0; i < curve.x.size(); ++i) {
         const POINT p{static_cast<int>(curve.x[i] * m.xScale - m.xOffset + 0.5),
                       static_cast<int>(curve.y[i] * m.yScale - m.yOffset + 0.5)};
-        FloorLine(picture, pen, p, kBlack);
+        FloorLine(pixels, pen, p, kBlack);
         if constexpr (kChecked) {
             for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy) FloorPut(picture, p.x + dx, p.y + dy, kMarkerPixel);
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int x = p.x + dx, y = p.y + dy;
+                    if (static_cast<unsigned>(x) < kWidth && static_cast<unsigned>(y) < kHeight) {
+                        picture.bits[y * picture.stride + x] = kMarkerPixel;
+                    }
+                }
             }
         } else {
             uint32_t* corner = picture.bits + (p.y - 1) * picture.stride + (p.x - 1);

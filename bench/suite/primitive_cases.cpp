@@ -143,7 +143,8 @@ std::function<void(HDC)> SurfaceLines(const std::vector<Segment>& segments) {
 
 std::function<void(Picture&)> FloorLines(const std::vector<Segment>& segments) {
     return [&segments](Picture& p) {
-        for (const Segment& s : segments) FloorLine(p, s.from, s.to, kBlack);
+        const PixelBuffer pixels = p.buffer();
+        for (const Segment& s : segments) FloorLine(pixels, s.from, s.to, kBlack);
     };
 }
 
@@ -207,8 +208,9 @@ constexpr char kText[] = "x = 12.500";
              for (int64_t i = 0; i < kPixels; ++i) SetPixel(dc, PlotColumn(i), PlotRow(i), 0x0000FF);
          },
          [](Picture& p) {
+             const PixelBuffer pixels = p.buffer();
              for (int64_t i = 0; i < kPixels; ++i) {
-                 FloorPut(p, PlotColumn(i), PlotRow(i), 0xFFFF0000u);
+                 FloorPut(pixels, PlotColumn(i), PlotRow(i), 0xFFFF0000u);
              }
          },
          [](QPainter& painter) {

@@ -183,17 +183,18 @@ struct FloorScene {
     }
 
     void Paint(Picture& picture) const {
+        const PixelBuffer pixels = picture.buffer();
         for (const Op& op : ops) {
             switch (op.kind) {
                 case Op::Rect:
                     FloorRectangle(picture.bits, picture.stride, op.r);
                     break;
                 case Op::Line:
-                    FloorLine(picture, POINT{op.r.left, op.r.top}, POINT{op.r.right, op.r.bottom},
+                    FloorLine(pixels, POINT{op.r.left, op.r.top}, POINT{op.r.right, op.r.bottom},
                               op.value);
                     break;
                 case Op::Dot:
-                    FloorPut(picture, op.r.left, op.r.top, op.value);
+                    FloorPut(pixels, op.r.left, op.r.top, op.value);
                     break;
             }
         }

@@ -63,9 +63,10 @@ const Curve& DemoCurve(int count);
 
 // The floor's store: one pixel straight into memory, left out when it lies outside the picture,
 // as a plain loop that cannot trust its input must do.
-inline void FloorPut(Picture& p, int x, int y, uint32_t value) {
-    if (static_cast<unsigned>(x) < static_cast<unsigned>(p.width()) &&
-        static_cast<unsigned>(y) < static_cast<unsigned>(p.height())) {
+// The buffer comes by value, so its fields stay in registers while pixels are stored.
+inline void FloorPut(PixelBuffer p, int x, int y, uint32_t value) {
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(p.width) &&
+        static_cast<unsigned>(y) < static_cast<unsigned>(p.height)) {
         p.bits[y * p.stride + x] = value;
     }
 }
@@ -74,7 +75,7 @@ inline void FloorPut(Picture& p, int x, int y, uint32_t value) {
 // per step along the major axis. Ties go the way the seam's line rule sends them (an exact half
 // to the smaller coordinate), so the pixels are the seam's. Every store is checked (FloorPut),
 // so the walk is along the whole line: for lines that stay near the picture.
-inline void FloorLine(Picture& p, POINT from, POINT to, uint32_t value) {
+inline void FloorLine(PixelBuffer p, POINT from, POINT to, uint32_t value) {
     const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
     const int sx = to.x < from.x ? -1 : 1, sy = to.y < from.y ? -1 : 1;
     if (dx >= dy) {
