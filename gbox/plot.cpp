@@ -33,6 +33,9 @@ int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
     const int64_t right = std::min(int64_t{centre.x} + h, int64_t{clip.right} - 1);
     const int64_t top = std::max(int64_t{centre.y} - h, int64_t{clip.top});
     const int64_t bottom = std::min(int64_t{centre.y} + h, int64_t{clip.bottom} - 1);
+    // Nothing of the square is visible (also a negative half-size). Past this test every bound
+    // lies inside the clip box, so it fits an int.
+    if (right < left || bottom < top) return 1;
     SetPixelBlock(hdc, static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
                   static_cast<int>(bottom), color);
     return 1;

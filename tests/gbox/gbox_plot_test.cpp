@@ -64,6 +64,10 @@ TEST(GBoxPlotMarker, FillsColumnByColumnFromTheTop) {
     EXPECT_EQ(one.lines().size(), 1u);
     EXPECT_EQ(box.PlotMarker(none.hdc(), 0, 0, -1, 160, 1), 1);  // drew nothing, still 1
     EXPECT_THAT(none.lines(), IsEmpty());
+    // The most negative half-size: the bounds pass each other by 2^32, and nothing is drawn.
+    RecordingSurface most(RECT{0, 0, 800, 600});
+    EXPECT_EQ(box.PlotMarker(most.hdc(), 0, 0, std::numeric_limits<int>::min(), 160, 1), 1);
+    EXPECT_THAT(most.lines(), IsEmpty());
     EXPECT_EQ(box.PlotMarker(refused.hdc(), 2, 0, 1, 160, 1), 0);
     EXPECT_THAT(refused.lines(), IsEmpty());
 }

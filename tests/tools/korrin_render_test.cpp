@@ -1,29 +1,20 @@
-// korrin-render as its users run it: a trace in, a PNG out, and exit statuses for faults.
+// korrin-render as its users run it: a trace in, a PNG out, exit statuses and one-line messages
+// for faults, and output files that are replaced whole or not at all.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
+
+#include "tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Render(const QStringList& args) {
-    QProcess process;
-    process.start(KORRIN_RENDER, args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                   process.readAllStandardOutput().toStdString(),
-                   process.readAllStandardError().toStdString()};
-}
+ToolRun Render(const QStringList& args) { return RunRender(args); }
 
 class KorrinRender : public testing::Test {
 protected:
@@ -115,6 +106,107 @@ TEST_F(KorrinRender, HelpListsTheOptions) {
     for (const char* option : {"--replay TRACE", "--size WxH", "-o, --output OUT.png"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
+    for (const char* option : {"--click PX,PY",
+                               "--trace OUT.trace",
+                               "--world XMIN,YMIN,XMAX,YMAX",
+                               "--percent L,T,R,B",
+                               "--ticks XN,YN,XPCT,YPCT,XDIG,YDIG",
+                               "--title TEXT",
+                               "--round",
+                               "--no-round",
+                               "--ticks-on",
+                               "--ticks-off",
+                               "--labels",
+                               "--no-labels",
+                               "--fat",
+                               "--no-fat",
+                               "--visible",
+                               "--hidden",
+                               "-h, --help",
+                               "apply in this order",
+                               "Examples:",
+                               "korrin-render --size 800x600 -o scene.png",
+                               ".svg",
+                               ".pdf",
+                               "Exit status"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+// A refused command line is one line on standard error and status 2, and the picture named by
+// -o is neither made nor touched: an existing one keeps its bytes.
+TEST_F(KorrinRender, BadArgumentsGiveOneLineAndLeaveTheOutputAlone) {
+    const FaultCase cases[] = {
+        {"UnknownOption", {"--size", "8x8", "--shiny", "-o", "OUT"}, 2, "unknown option '--shiny'"},
+        {"MalformedNumber",
+         {"--size", "8x8", "--world", "0,0,1,1O", "-o", "OUT"},
+         2,
+         "'1O' is not a number"},
+        {"NaN",
+         {"--size", "8x8", "--world", "NaN,0,1,1", "-o", "OUT"},
+         2,
+         "'NaN' is not a finite number"},
+        {"SizeZero", {"--size", "8x0", "-o", "OUT"}, 2, "--size wants"},
+        {"SizeAbove16384", {"--size", "16385x2", "-o", "OUT"}, 2, "from 1 to 16384"},
+        {"OtherFormat", {"--size", "8x8", "-o", "OUT.bmp"}, 2, "ending in .png, .svg or .pdf"},
+        {"TitleOver64",
+         {"--size", "8x8", "--title", QString(65, QChar('t')), "-o", "OUT"},
+         2,
+         "--title takes at most 64 characters, not 65"},
+        {"TitleOver64AsLatin1",
+         {"--size", "8x8", "--title",
+          QString(63, QChar('t')) + QString::fromUtf8("\xC3\xA4\xC3\xA4"), "-o", "OUT"},
+         2,
+         "not 65"},
+    };
+    const QByteArray before = "an older picture";
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* kept : {"", "old.png"}) {
+            QString out = Path(*kept ? kept : "new.png");
+            if (*kept) {
+                QFile file(out);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(before);
+            }
+            QStringList args = c.args;
+            args.replaceInStrings(QStringLiteral("OUT"), out);
+            const ToolRun run = Render(args);
+            EXPECT_EQ(run.status, c.status);
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            if (*kept) {
+                QFile file(out);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), before);
+            } else {
+                EXPECT_FALSE(QFile::exists(out));
+            }
+        }
+    }
+    // Only the pictures of the cases were named; no temporary file is left beside them.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"old.png"});
+}
+
+// A picture replaces an existing file whole, in each format, and leaves nothing else behind.
+TEST_F(KorrinRender, APictureReplacesAnExistingFileWhole) {
+    for (const char* name : {"p.png", "p.svg", "p.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString out = Path(name);
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+        old.close();
+        const ToolRun run = Render({"--size", "64x48", "-o", out});
+        ASSERT_EQ(run.status, 0) << run.err;
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_FALSE(bytes.contains("xxxx"));
+        EXPECT_TRUE(bytes.startsWith("\x89PNG") || bytes.startsWith("<?xml") ||
+                    bytes.startsWith("%PDF-"));
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"p.pdf", "p.png", "p.svg"}));
 }
 
 }  // namespace

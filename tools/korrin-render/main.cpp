@@ -1,19 +1,19 @@
-// korrin-render: replays a trace of surface calls onto a white picture and writes it as PNG,
-// or paints the demo view's scene there, with the view's own paint and click code.
+// korrin-render: replays a trace of surface calls onto a white picture, or paints the demo
+// view's scene there with the view's own paint and click code, and writes it as PNG, SVG or PDF.
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QSaveFile>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/childview.h"
-#include "platform/qt_surface.h"
 #include "platform/recording_surface.h"
 #include "platform/trace_replay.h"
+#include "tools/korrin-render/box_settings.h"
 #include "tools/korrin-render/options.h"
+#include "tools/korrin-render/picture.h"
 
 namespace {
 
@@ -26,51 +26,36 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-// Written to a temporary file and renamed, so a failure leaves no partial picture behind.
-int WriteImage(const RenderOptions& options, const QImage& image) {
-    QSaveFile out(QString::fromLocal8Bit(options.output.c_str()));
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
-        return Fail(kNotWritten,
-                    "cannot write " + options.output + ": " + out.errorString().toStdString());
-    }
-    return kWritten;
+int BadInput(const std::string& message) {
+    return Fail(kBadInput, message + " (see korrin-render --help)");
 }
 
-// Paints the picture as the view does: on the window colour, the scene of g_box with the click
-// readout. A click is taken as the view takes it, after a first paint gave the box the mapping
-// of this client area; then the picture is erased and painted again.
-void PaintScene(const RenderOptions& options, QImage& image) {
-    const RECT client{0, 0, options.width, options.height};
-    image.fill(Qt::white);
-    if (options.click) {
-        {
-            QtSurface first(&image);
-            PaintDemoScene(first.hdc(), client);
-        }
-        TakeDemoClick(options.clickPoint);
-        image.fill(Qt::white);
+// Written to a temporary file beside the target and renamed over it, so a failure leaves no
+// partial file behind and an existing one keeps its contents.
+bool WriteFile(const std::string& path, const QByteArray& bytes, std::string* error) {
+    QSaveFile out(QString::fromLocal8Bit(path.c_str()));
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
+        return true;
     }
-    QtSurface surface(&image);
-    PaintDemoScene(surface.hdc(), client);
+    *error = "cannot write " + ShownArgument(path) + ": " + out.errorString().toStdString();
+    return false;
+}
+
+// The scene as the view shows it after the click: a first paint gives g_box the mapping of this
+// client area (only its Layout matters, so it paints nowhere), the click is taken as the view's
+// click handler takes it, and the picture's paint follows.
+void TakeClickAfterAPaint(const RenderOptions& options) {
+    NullSurface first;
+    PaintDemoScene(first.hdc(), RECT{0, 0, options.width, options.height});
+    TakeDemoClick(options.clickPoint);
 }
 
 // The surface calls of the picture's paint: the same scene again, on a recording.
-std::string SceneTrace(const RenderOptions& options) {
+QByteArray SceneTrace(const RenderOptions& options) {
     RecordingSurface recording;
     PaintDemoScene(recording.hdc(), RECT{0, 0, options.width, options.height});
-    return recording.trace();
-}
-
-bool WriteText(const std::string& path, const std::string& text, std::string* error) {
-    QSaveFile out(QString::fromLocal8Bit(path.c_str()));
-    if (out.open(QIODevice::WriteOnly) &&
-        out.write(text.data(), static_cast<qint64>(text.size())) ==
-            static_cast<qint64>(text.size()) &&
-        out.commit()) {
-        return true;
-    }
-    *error = "cannot write " + path + ": " + out.errorString().toStdString();
-    return false;
+    const std::string& text = recording.trace();
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -82,50 +67,47 @@ int main(int argc, char** argv) {
     RenderOptions options;
     std::string error;
     if (!ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) {
-        return Fail(kBadInput, error + "\nTry 'korrin-render --help'.");
+        return BadInput(error);
     }
     if (options.help) {
         std::fputs(RenderUsage().c_str(), stdout);
         return kWritten;
     }
-    const bool scene = options.replay.empty();
-    if (options.width == 0 || options.output.empty()) {
-        return Fail(kBadInput, std::string(scene ? "--size and -o" : "--replay, --size and -o") +
-                                   " are all needed\nTry 'korrin-render --help'.");
-    }
-    if (!scene && (options.click || !options.trace.empty())) {
-        return Fail(kBadInput, "--click and --trace belong to the scene, not to --replay");
+
+    // Everything that can refuse the input runs before Qt starts, so a refusal is the one line
+    // above and nothing of Qt's.
+    PaintFn paint;
+    Trace trace;
+    if (options.replay.empty()) {
+        if (!ApplyBoxOptions(options.box, g_box, &error)) return BadInput(error);
+        if (options.click) TakeClickAfterAPaint(options);
+        const RECT client{0, 0, options.width, options.height};
+        paint = [client](HDC hdc) { PaintDemoScene(hdc, client); };
+    } else {
+        QFile file(QString::fromLocal8Bit(options.replay.c_str()));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return Fail(kBadInput, "cannot read " + ShownArgument(options.replay) + ": " +
+                                       file.errorString().toStdString());
+        }
+        const QByteArray text = file.readAll();
+        TraceError traceError;
+        if (!Trace::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())),
+                          &trace, &traceError)) {
+            const std::string shown = ShownArgument(options.replay);  // 'TRACE', escaped
+            return Fail(kBadInput, shown.substr(1, shown.size() - 2) + ":" +
+                                       std::to_string(traceError.line) + ": " + traceError.message);
+        }
+        paint = [&trace](HDC hdc) { trace.Replay(hdc); };
     }
 
     QGuiApplication app(argc, argv);
-    QImage image(options.width, options.height, QImage::Format_RGB32);
-    if (image.isNull()) return Fail(kNotWritten, "no memory for a picture of that size");
-    if (scene) {
-        PaintScene(options, image);
-        if (!options.trace.empty() && !WriteText(options.trace, SceneTrace(options), &error)) {
-            return Fail(kNotWritten, error);
-        }
-        return WriteImage(options, image);
+    QByteArray picture;
+    if (!RenderPicture(options.format, options.width, options.height, paint, &picture, &error)) {
+        return Fail(kNotWritten, error);
     }
-
-    QFile file(QString::fromLocal8Bit(options.replay.c_str()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Fail(kBadInput,
-                    "cannot read " + options.replay + ": " + file.errorString().toStdString());
+    if (!options.trace.empty() && !WriteFile(options.trace, SceneTrace(options), &error)) {
+        return Fail(kNotWritten, error);
     }
-    const QByteArray text = file.readAll();
-    Trace trace;
-    TraceError traceError;
-    if (!Trace::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())), &trace,
-                      &traceError)) {
-        return Fail(kBadInput, options.replay + ":" + std::to_string(traceError.line) + ": " +
-                                   traceError.message);
-    }
-
-    image.fill(Qt::white);
-    {
-        QtSurface surface(&image);
-        trace.Replay(surface.hdc());
-    }
-    return WriteImage(options, image);
+    if (!WriteFile(options.output, picture, &error)) return Fail(kNotWritten, error);
+    return kWritten;
 }

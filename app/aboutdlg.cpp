@@ -1,0 +1,21 @@
+#include "app/aboutdlg.h"
+
+#include "app/korrin.h"
+#include "res/resource.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+
+CAboutDlg::~CAboutDlg() = default;
+
+const MessageMap* CAboutDlg::GetMessageMap() const {
+    static const MessageMap map{CDialog::GetMessageMap(), {}};
+    return &map;
+}
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+// The application's About command lives beside the dialog it shows.
+void CKorrinApp::OnAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}

@@ -1,0 +1,90 @@
+#include "platform/winapp.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+#include "platform/framework_ids.h"
+#include "platform/qt_cursor.h"
+#include "platform/resources.h"
+#include "platform/trace.h"
+#include "platform/wnd.h"
+
+namespace {
+
+CWinApp* g_application = nullptr;
+
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) : m_appName(appName) {
+    // A second application object would leave the entry point guessing; the first one wins.
+    if (g_application == nullptr) g_application = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_application == this) g_application = nullptr;
+}
+
+CWinApp* GetApplication() { return g_application; }
+
+const MessageMap* CWinApp::GetMessageMap() const {
+    static constexpr MessageEntry kEntries[] = {
+        OnCommand<&CWinApp::OnAppExit>(ID_APP_EXIT),
+    };
+    static const MessageMap map{CCmdTarget::GetMessageMap(), kEntries};
+    return &map;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run() {
+    if (m_pMainWnd == nullptr) return ExitInstance();
+    QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() { return EXIT_SUCCESS; }
+
+void CWinApp::EnableControlContainer() {}
+
+void CWinApp::Enable3dControls() {}
+
+void CWinApp::SetRegistryKey(const char* company) {
+    m_registryKey = company;
+    QCoreApplication::setOrganizationName(QString::fromLatin1(m_registryKey.c_str()));
+}
+
+HCURSOR CWinApp::LoadStandardCursor(int id) const { return ::LoadStandardCursor(id); }
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd == nullptr) return;
+    Message close;
+    close.message = WM_CLOSE;
+    m_pMainWnd->SendMessage(close);
+}
+
+int RunApplication(int argc, char** argv) {
+    CWinApp* app = GetApplication();
+    if (app == nullptr) {
+        TRACE("No application object\n");
+        return EXIT_FAILURE;
+    }
+    QApplication qtApp(argc, argv);
+    // The main window's destruction ends the loop (see CFrameWnd), not the last window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallPlatformServices();
+    // The wait cursor of a paint shows over the program's windows for as long as Qt runs.
+    const QtCursorBackend cursors;
+    if (app->m_appName.IsEmpty()) app->m_appName = FindString(IDS_APP_TITLE);
+    QCoreApplication::setApplicationName(QString::fromLatin1(app->m_appName.c_str()));
+    if (const ResourceModule* module = GetResourceModule(); module && module->version) {
+        const WORD* v = module->version->fileVersion;
+        QCoreApplication::setApplicationVersion(
+            QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]));
+    }
+    if (!app->InitInstance()) {
+        app->ExitInstance();
+        return EXIT_FAILURE;
+    }
+    return app->Run();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Runs korrin-render (KORRIN_RENDER, the built program) as its users do and collects the result.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+#include <string>
+
+struct ToolRun {
+    int status;  // the exit status, -1 for a crash
+    std::string out;
+    std::string err;
+};
+
+inline ToolRun RunRender(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(KORRIN_RENDER), args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                   process.readAllStandardOutput().toStdString(),
+                   process.readAllStandardError().toStdString()};
+}
