@@ -28,6 +28,14 @@ void Surface::UseDirectPixels(const PixelBuffer& pixels, bool rgbaOrder) {
     m_directRgba = rgbaOrder;
 }
 
+void Surface::OnSetPixelBlock(const RECT& block, COLORREF color) {
+    for (int64_t x = block.left; x <= block.right; ++x) {
+        for (int64_t y = block.top; y <= block.bottom; ++y) {
+            OnSetPixel(static_cast<int>(x), static_cast<int>(y), color);
+        }
+    }
+}
+
 BOOL GetClipBox(HDC hdc, RECT* box) {
     if (hdc == nullptr || box == nullptr) return FALSE;
     *box = hdc->m_direct.bits != nullptr ? RECT{0, 0, hdc->m_direct.width, hdc->m_direct.height}
@@ -79,11 +87,7 @@ void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF c
     color &= 0x00FFFFFFu;
     const PixelBuffer& buffer = hdc->m_direct;
     if (buffer.bits == nullptr) {
-        for (int64_t x = left; x <= right; ++x) {
-            for (int64_t y = top; y <= bottom; ++y) {
-                hdc->OnSetPixel(static_cast<int>(x), static_cast<int>(y), color);
-            }
-        }
+        hdc->OnSetPixelBlock(RECT{left, top, right, bottom}, color);
         return;
     }
     const int64_t x0 = std::max<int64_t>(left, 0);
