@@ -9,6 +9,8 @@
 // to the nearest limit (+infinity gives 2147483647, -infinity -2147483648); NaN gives 0.
 constexpr int32_t RoundToPixel(double value) {
     const double sum = value + 0.5;
+    // The usual pixel, in one test: |sum| < 2^31 (NaN fails it).
+    if (__builtin_fabs(sum) < 2147483648.0) return static_cast<int32_t>(sum);
     // Truncation keeps every sum in (-2^31 - 1, 2^31) inside the range; NaN fails both tests.
     if (sum > -2147483649.0 && sum < 2147483648.0) return static_cast<int32_t>(sum);
     if (sum >= 2147483648.0) return std::numeric_limits<int32_t>::max();

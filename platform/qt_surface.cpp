@@ -189,6 +189,25 @@ void QtSurface::OnSetPixel(int x, int y, COLORREF color) {
     p.painter.fillRect(QRect(x, y, 1, 1), ColorOf(color));
 }
 
+void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
+    if (m_pixels.bits != nullptr) {
+        Surface::OnSetPixelBlock(block, color);
+        return;
+    }
+    // One filled box for the visible part: the same pixels as the single calls, and on a vector
+    // device one rectangle instead of one per pixel.
+    Painting& p = *m_painting;
+    if (!p.active) return;
+    const int64_t left = std::max<int64_t>(block.left, 0);
+    const int64_t top = std::max<int64_t>(block.top, 0);
+    const int64_t right = std::min<int64_t>(block.right, int64_t{p.width} - 1);
+    const int64_t bottom = std::min<int64_t>(block.bottom, int64_t{p.height} - 1);
+    if (right < left || bottom < top) return;
+    p.painter.fillRect(QRect(static_cast<int>(left), static_cast<int>(top),
+                             static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1)),
+                       ColorOf(color));
+}
+
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
     Painting& p = *m_painting;
     if (text.empty() || !p.active || !p.font) return;

@@ -41,6 +41,7 @@ protected:
     void OnMoveTo(POINT) override {}
     void OnLineTo(POINT from, POINT to) override;
     void OnSetPixel(int x, int y, COLORREF color) override;
+    void OnSetPixelBlock(const RECT& block, COLORREF color) override;
     void OnTextOut(int x, int y, std::string_view text) override;
     void OnSelectFont(const LogicalFont& font) override;
 

@@ -28,6 +28,14 @@ void Surface::UseDirectPixels(const PixelBuffer& pixels, bool rgbaOrder) {
     m_directRgba = rgbaOrder;
 }
 
+void Surface::OnSetPixelBlock(const RECT& block, COLORREF color) {
+    for (int64_t x = block.left; x <= block.right; ++x) {
+        for (int64_t y = block.top; y <= block.bottom; ++y) {
+            OnSetPixel(static_cast<int>(x), static_cast<int>(y), color);
+        }
+    }
+}
+
 BOOL GetClipBox(HDC hdc, RECT* box) {
     if (hdc == nullptr || box == nullptr) return FALSE;
     *box = hdc->m_direct.bits != nullptr ? RECT{0, 0, hdc->m_direct.width, hdc->m_direct.height}
@@ -53,7 +61,10 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (hdc == nullptr) return FALSE;
     const POINT to{x, y};
     if (hdc->m_direct.bits != nullptr) {
-        RasterLine(hdc->m_direct, hdc->m_position, to, hdc->DirectValue(0x000000));
+        // A line to the current position sets no pixel; dense plots draw mostly such lines.
+        if (to.x != hdc->m_position.x || to.y != hdc->m_position.y) {
+            RasterLine(hdc->m_direct, hdc->m_position, to, hdc->DirectValue(0x000000));
+        }
     } else {
         hdc->OnLineTo(hdc->m_position, to);
     }
@@ -76,11 +87,7 @@ void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF c
     color &= 0x00FFFFFFu;
     const PixelBuffer& buffer = hdc->m_direct;
     if (buffer.bits == nullptr) {
-        for (int64_t x = left; x <= right; ++x) {
-            for (int64_t y = top; y <= bottom; ++y) {
-                hdc->OnSetPixel(static_cast<int>(x), static_cast<int>(y), color);
-            }
-        }
+        hdc->OnSetPixelBlock(RECT{left, top, right, bottom}, color);
         return;
     }
     const int64_t x0 = std::max<int64_t>(left, 0);
@@ -88,14 +95,26 @@ void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF c
     const int64_t y0 = std::max<int64_t>(top, 0);
     const int64_t y1 = std::min<int64_t>(bottom, int64_t{buffer.height} - 1);
     if (x1 < x0 || y1 < y0) return;
-    // Row by row: the same pixels as the column order, and no pixel is set twice.
+    // Row by row: the same pixels as the column order, since each is set to the one colour.
     const uint32_t value = hdc->DirectValue(color);
     uint32_t* row = buffer.bits + y0 * buffer.stride + x0;
-    const int64_t stride = buffer.stride;
+    const ptrdiff_t stride = buffer.stride;
     const int64_t width = x1 - x0 + 1;
-    for (int64_t y = y0; y <= y1; ++y, row += stride) {
-        for (int64_t x = 0; x < width; ++x) row[x] = value;
+    const int64_t rows = y1 - y0 + 1;
+    if (width <= 4) {
+        // The rows of small markers: four stores at 0, 1, width - 2 and width - 1 (kept inside
+        // the row) cover a row of one to four pixels without an inner loop or a branch.
+        const int64_t second = width > 1 ? 1 : 0;
+        const int64_t third = width > 2 ? width - 2 : 0;
+        for (int64_t y = 0; y < rows; ++y, row += stride) {
+            row[0] = value;
+            row[second] = value;
+            row[third] = value;
+            row[width - 1] = value;
+        }
+        return;
     }
+    for (int64_t y = 0; y < rows; ++y, row += stride) std::fill(row, row + width, value);
 }
 
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {

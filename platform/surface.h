@@ -47,6 +47,11 @@ protected:
     // A line from the current position; the end pixel belongs to the next line.
     virtual void OnLineTo(POINT from, POINT to) = 0;
     virtual void OnSetPixel(int x, int y, COLORREF color) = 0;
+    // A block of pixels, all four edges included and in order (left <= right, top <= bottom).
+    // The default makes the SetPixel calls one by one, column by column from the left, each
+    // column from the top, which is what a recording must show; a backend that can fill a box
+    // at once (a vector device: one rectangle instead of many) overrides it.
+    virtual void OnSetPixelBlock(const RECT& block, COLORREF color);
     // Also called for an empty text (count 0), which must draw nothing.
     virtual void OnTextOut(int x, int y, std::string_view text) = 0;
     // The font is now current(); called after the description has been copied.
@@ -87,6 +92,7 @@ protected:
     void OnMoveTo(POINT) override {}
     void OnLineTo(POINT, POINT) override {}
     void OnSetPixel(int, int, COLORREF) override {}
+    void OnSetPixelBlock(const RECT&, COLORREF) override {}
     void OnTextOut(int, int, std::string_view) override {}
     void OnSelectFont(const LogicalFont&) override {}
 };

@@ -30,6 +30,7 @@ const PixelCase kPixelCases[] = {
     {"PlusInfinity", HUGE_VAL, kMax},
     {"LowestTruncatesUp", -2147483648.0, -2147483647},
     {"LowerLimit", -2147483648.5, kMin},
+    {"TruncatesToLowerLimit", -2147483649.4, kMin},
     {"JustBelowRange", -2147483649.6, kMin},
     {"MinusInfinity", -HUGE_VAL, kMin},
     {"NaN", std::nan(""), 0},

@@ -165,6 +165,37 @@ TEST(QtSurface, VectorDeviceDrawsBoxesExactlyAndLinesAsSegments) {
               "6,6 000000 7,6 000000 8,6 000000 9,6 000000 10,6 000000 ");
 }
 
+// Pixel blocks (square markers) are one filled box on devices without pixels of their own, and
+// set the same pixels as on an image, clipped at the device's edges.
+TEST(QtSurface, PixelBlocksAreTheSameOnEveryDevice) {
+    const auto draw = [](QPaintDevice* device) {
+        QtSurface surface(device);
+        SetPixelBlock(surface.hdc(), -2, -2, 3, 1, 0x0000FF);
+        SetPixelBlock(surface.hdc(), 10, 6, 20, 20, 0x00A000);
+        SetPixelBlock(surface.hdc(), 5, 3, 5, 3, 0x000000);
+    };
+    QImage direct(12, 8, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    draw(&direct);
+
+    QPixmap pixmap(12, 8);
+    pixmap.fill(Qt::white);
+    draw(&pixmap);
+
+    QPicture picture;
+    picture.setBoundingRect(QRect(0, 0, 12, 8));
+    draw(&picture);
+    QImage replayed(12, 8, QImage::Format_RGB32);
+    replayed.fill(Qt::white);
+    {
+        QPainter painter(&replayed);
+        painter.drawPicture(0, 0, picture);
+    }
+    EXPECT_EQ(Changed(pixmap.toImage()), Changed(direct));
+    EXPECT_EQ(Changed(replayed), Changed(direct));
+    EXPECT_EQ(Changed(direct).substr(0, 24), "0,0 FF0000 1,0 FF0000 2,");
+}
+
 TEST(QtSurface, NullDevicesDrawNothing) {
     QImage empty;
     for (QPaintDevice* device : std::vector<QPaintDevice*>{nullptr, &empty}) {

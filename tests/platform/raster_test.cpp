@@ -187,13 +187,17 @@ TEST(SetPixelBlock, MatchesSinglePixelsOnABuffer) {
         {"HugeRange", kMin, kMin, kMax, kMax}, {"LeftOfBuffer", -3, 0, -1, 2},
         {"BelowBuffer", 0, 3, 3, 7},   {"ReversedColumns", 2, 0, 1, 2},
         {"ReversedRows", 0, 2, 3, 1},  {"OnePixel", 3, 2, 3, 2},
+        // Every row width from one pixel to beyond the small-marker rows.
+        {"TwoWide", 2, 1, 3, 1},       {"ThreeWide", 1, 0, 3, 2},
+        {"FourWide", 2, 0, 5, 2},      {"FiveWide", 0, 1, 4, 2},
+        {"WholeWidth", -1, 0, 6, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Image block(4, 3), singles(4, 3);
+        Image block(6, 3), singles(6, 3);
         BufferSurface byBlock(block.buffer()), bySingles(singles.buffer());
         SetPixelBlock(byBlock.hdc(), c.left, c.top, c.right, c.bottom, 0x123456);
-        for (int64_t x = std::max(c.left, -1); x <= std::min(c.right, 4); ++x) {
+        for (int64_t x = std::max(c.left, -1); x <= std::min(c.right, 6); ++x) {
             for (int64_t y = std::max(c.top, -1); y <= std::min(c.bottom, 3); ++y) {
                 SetPixel(bySingles.hdc(), static_cast<int>(x), static_cast<int>(y), 0x123456);
             }
