@@ -71,6 +71,20 @@ protected:
         pixelBox = RECT{std::min(pixelBox.left, x), std::min(pixelBox.top, y),
                         std::max(pixelBox.right, x), std::max(pixelBox.bottom, y)};
     }
+    // A block counts as the pixels it covers, column by column from the left as the default
+    // would set them one by one.
+    void OnSetPixelBlock(const RECT& block, COLORREF) override {
+        const long long count = (int64_t{block.right} - block.left + 1) *
+                                (int64_t{block.bottom} - block.top + 1);
+        if (pixels == 0) {
+            firstPixel = POINT{block.left, block.top};
+            pixelBox = block;
+        }
+        pixels += count;
+        pixelBox = RECT{std::min(pixelBox.left, block.left), std::min(pixelBox.top, block.top),
+                        std::max(pixelBox.right, block.right),
+                        std::max(pixelBox.bottom, block.bottom)};
+    }
     void OnTextOut(int x, int y, std::string_view text) override {
         calls.push_back({Kind::TextOut, {x, y}, {x, y}, text.size()});
     }
