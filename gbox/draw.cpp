@@ -1,7 +1,6 @@
 // The frame, its ticks and labels, and the title.
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "gbox/gbox.h"
 #include "gbox/saturate.h"
@@ -27,7 +26,9 @@ void WriteText(HDC hdc, POINT at, const CString& text) {
 int64_t GBox::TickLimit(int64_t edgePixels) {
     constexpr int64_t kFloor = 4096;
     constexpr int64_t kCeiling = int64_t{1} << 15;
-    return std::clamp(std::abs(edgePixels), kFloor, kCeiling);
+    // Clamped before the absolute value is taken, so the most negative length is no problem.
+    const int64_t length = std::clamp(edgePixels, -kCeiling, kCeiling);
+    return std::clamp(length < 0 ? -length : length, kFloor, kCeiling);
 }
 
 void GBox::DrawFrame(HDC hdc) const {

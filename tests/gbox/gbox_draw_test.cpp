@@ -207,6 +207,7 @@ TEST(GBoxDrawFrame, TickCountsAtTheLimits) {
     EXPECT_EQ(GBox::TickLimit(0), 4096);
     EXPECT_EQ(GBox::TickLimit(-10000), 10000);
     EXPECT_EQ(GBox::TickLimit(int64_t{1} << 40), 32768);
+    EXPECT_EQ(GBox::TickLimit(std::numeric_limits<int64_t>::min()), 32768);
 }
 
 // Non-finite world values reach the surface only through the conversion: NaN as pixel 0,
