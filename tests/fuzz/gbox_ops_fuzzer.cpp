@@ -23,6 +23,7 @@
 #include "platform/buffer_surface.h"
 #include "platform/font.h"
 #include "platform/surface.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -96,13 +97,6 @@ private:
     RECT m_clip;
 };
 using Kind = CallLog::Kind;
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 double AnyDouble(FuzzedDataProvider& in) {
     constexpr double kSpecial[] = {

@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "tools/korrin-render/options.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 std::vector<std::string> SplitAtZeros(std::string_view data) {
     std::vector<std::string> args;

@@ -9,15 +9,9 @@
 
 #include "platform/recording_surface.h"
 #include "platform/trace_replay.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string PrintBack(const Trace& trace) {
     RecordingSurface surface;
