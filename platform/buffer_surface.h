@@ -19,18 +19,16 @@ public:
 
 protected:
     void OnRectangle(const RECT& asCalled) override {
-        RasterRectangle(m_buffer, asCalled, kPen, kBrush);
+        RasterRectangle(m_buffer, asCalled, DirectValue(0x000000), DirectValue(0xFFFFFF));
     }
+    // Lines and pixels never reach these hooks: the seam's front draws them straight into the
+    // buffer (UseDirectPixels).
     void OnMoveTo(POINT) override {}
-    void OnLineTo(POINT from, POINT to) override { RasterLine(m_buffer, from, to, kPen); }
-    void OnSetPixel(int x, int y, COLORREF color) override {
-        RasterPixel(m_buffer, x, y, ArgbFromColor(color));
-    }
+    void OnLineTo(POINT, POINT) override {}
+    void OnSetPixel(int, int, COLORREF) override {}
     void OnTextOut(int, int, std::string_view) override {}
     void OnSelectFont(const LogicalFont&) override {}
 
 private:
-    static constexpr uint32_t kPen = 0xFF000000u;
-    static constexpr uint32_t kBrush = 0xFFFFFFFFu;
     PixelBuffer m_buffer;
 };

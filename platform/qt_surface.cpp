@@ -121,7 +121,7 @@ RECT QtSurface::ClipBox() const {
 
 void QtSurface::OnRectangle(const RECT& asCalled) {
     if (m_pixels.bits != nullptr) {
-        RasterRectangle(m_pixels, asCalled, PixelOf(0x000000), PixelOf(0xFFFFFF));
+        RasterRectangle(m_pixels, asCalled, DirectValue(0x000000), DirectValue(0xFFFFFF));
         return;
     }
     Painting& p = *m_painting;
@@ -131,11 +131,9 @@ void QtSurface::OnRectangle(const RECT& asCalled) {
     if (boxes.hasInside) p.FillBox(boxes.inside, Qt::white);
 }
 
+// Lines, pixels and blocks on an image in memory never reach the hooks: the seam's front draws
+// them straight into the pixels (UseDirectPixels). The hooks serve the other devices.
 void QtSurface::OnLineTo(POINT from, POINT to) {
-    if (m_pixels.bits != nullptr) {
-        RasterLine(m_pixels, from, to, PixelOf(0x000000));
-        return;
-    }
     Painting& p = *m_painting;
     if (!p.active) return;
     const LineWalk walk = ClipLine(from, to, p.width, p.height);
@@ -180,20 +178,12 @@ void QtSurface::OnLineTo(POINT from, POINT to) {
 }
 
 void QtSurface::OnSetPixel(int x, int y, COLORREF color) {
-    if (m_pixels.bits != nullptr) {
-        RasterPixel(m_pixels, x, y, PixelOf(color));
-        return;
-    }
     Painting& p = *m_painting;
     if (!p.active || x < 0 || y < 0 || x >= p.width || y >= p.height) return;
     p.painter.fillRect(QRect(x, y, 1, 1), ColorOf(color));
 }
 
 void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
-    if (m_pixels.bits != nullptr) {
-        Surface::OnSetPixelBlock(block, color);
-        return;
-    }
     // One filled box for the visible part: the same pixels as the single calls, and on a vector
     // device one rectangle instead of one per pixel.
     Painting& p = *m_painting;

@@ -48,11 +48,6 @@ protected:
 private:
     struct Painting;
 
-    // The pixel value of a colour in the buffer's byte order.
-    uint32_t PixelOf(COLORREF color) const {
-        return m_rgbaOrder ? (0xFF000000u | color) : ArgbFromColor(color);
-    }
-
     PixelBuffer m_pixels;      // set when the surface writes pixels itself
     bool m_rgbaOrder = false;  // bytes R, G, B, A in memory instead of B, G, R, A
     std::unique_ptr<Painting> m_painting;

@@ -40,6 +40,11 @@ protected:
     // buffer must stay valid for the surface's life.
     void UseDirectPixels(const PixelBuffer& pixels, bool rgbaOrder);
 
+    // The pixel value of a colour in the direct buffer's byte order.
+    uint32_t DirectValue(COLORREF color) const {
+        return m_directRgba ? (0xFF000000u | color) : ArgbFromColor(color);
+    }
+
     // The rectangle as called, corners not yet in order (the recording keeps the call as made;
     // a drawing backend sorts with SortedRect).
     virtual void OnRectangle(const RECT& asCalled) = 0;
@@ -66,11 +71,6 @@ private:
     friend BOOL TextOutA(HDC, int, int, const char*, int);
     friend const CFont* SelectFont(HDC, const CFont*);
     friend BOOL GetClipBox(HDC, RECT*);
-
-    // The pixel value of a colour in the direct buffer's byte order.
-    uint32_t DirectValue(COLORREF color) const {
-        return m_directRgba ? (0xFF000000u | color) : ArgbFromColor(color);
-    }
 
     POINT m_position{0, 0};
     const CFont* m_font;
