@@ -1,14 +1,19 @@
-// The full demo paint, as the view paints it (DrawScene on the Qt surface of an RGB32 picture),
-// for box settings an embedding program or a user could pass: tick counts of 0, a million and
-// the int maximum, world windows of +-1e308, equal, reversed, NaN and infinite bounds, extreme
+// The full demo paint, as the view paints it on the Qt surface of an RGB32 picture, for box
+// settings an embedding program or a user could pass: tick counts of 0, a million and the int
+// maximum, world windows of +-1e308, equal, reversed, NaN and infinite bounds, extreme
 // percentages and tick lengths, and lines from points near the 32-bit limits. Each case runs at
 // 1 x 1, 800 x 600 and 16384 x 16384 pixels, beside the default paint at the same size
-// ("default"), which is the case's baseline. The picture is not erased between paints, as the
-// paint itself does not erase either.
+// ("default"), which is the case's baseline.
+//
+// "Paint/..." is a whole paint of the view: every change of the picture invalidates the view
+// with erasing, so each paint first fills the client area with the class brush (the window
+// colour, as the window's default erase does) and then draws the scene. "Scene/..." is the
+// scene alone, on the picture as the previous paint left it.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPainter>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -18,6 +23,7 @@
 
 #include "app/scene.h"
 #include "platform/qt_surface.h"
+#include "platform/wnd.h"
 
 namespace {
 
@@ -97,7 +103,14 @@ QImage& Picture(int width, int height) {
     return image;
 }
 
-void Paint(benchmark::State& state, const Case& c, int width, int height) {
+// The view's default erase: the update area, here the whole client area, in the class brush.
+void Erase(QImage& image) {
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(GetRValue(window), GetGValue(window), GetBValue(window)));
+}
+
+void Paint(benchmark::State& state, const Case& c, int width, int height, bool erase) {
     QImage& image = Picture(width, height);
     GBox box;
     c.setUp(box);
@@ -108,6 +121,7 @@ void Paint(benchmark::State& state, const Case& c, int width, int height) {
     }
     for (auto _ : state) {
         box = settings;  // the paint moves the pen; every paint starts from the same box
+        if (erase) Erase(image);
         QtSurface surface(&image);
         DrawScene(surface.hdc(), RECT{0, 0, width, height}, box, kReadout);
     }
@@ -116,13 +130,19 @@ void Paint(benchmark::State& state, const Case& c, int width, int height) {
 
 [[maybe_unused]] const int kRegistered = [] {
     constexpr std::pair<int, int> kSizes[] = {{1, 1}, {800, 600}, {16384, 16384}};
-    for (const auto& [width, height] : kSizes) {
-        for (const Case& c : kCases) {
-            const std::string name = "Paint/" + std::to_string(width) + "x" +
-                                     std::to_string(height) + "/" + c.name;
-            benchmark::RegisterBenchmark(name.c_str(), [&c, width, height](benchmark::State& s) {
-                Paint(s, c, width, height);
-            })->Unit(benchmark::kMicrosecond);
+    for (const bool erase : {true, false}) {
+        for (const auto& [width, height] : kSizes) {
+            for (const Case& c : kCases) {
+                const std::string name = std::string(erase ? "Paint/" : "Scene/") +
+                                         std::to_string(width) + "x" + std::to_string(height) +
+                                         "/" + c.name;
+                benchmark::RegisterBenchmark(
+                    name.c_str(),
+                    [&c, width, height, erase](benchmark::State& s) {
+                        Paint(s, c, width, height, erase);
+                    })
+                    ->Unit(benchmark::kMicrosecond);
+            }
         }
     }
     return 0;

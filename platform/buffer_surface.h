@@ -18,11 +18,9 @@ public:
     RECT ClipBox() const override { return RECT{0, 0, m_buffer.width, m_buffer.height}; }
 
 protected:
-    void OnRectangle(const RECT& asCalled) override {
-        RasterRectangle(m_buffer, asCalled, DirectValue(0x000000), DirectValue(0xFFFFFF));
-    }
-    // Lines and pixels never reach these hooks: the seam's front draws them straight into the
-    // buffer (UseDirectPixels).
+    // Rectangles, lines and pixels never reach these hooks: the seam's front draws them straight
+    // into the buffer (UseDirectPixels).
+    void OnRectangle(const RECT&) override {}
     void OnMoveTo(POINT) override {}
     void OnLineTo(POINT, POINT) override {}
     void OnSetPixel(int, int, COLORREF) override {}

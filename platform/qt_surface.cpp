@@ -100,6 +100,7 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
 }
 
 QtSurface::~QtSurface() {
+    Flush();  // the pixels may be the copy, which goes with this surface
     Painting& p = *m_painting;
     if (p.active) p.painter.end();
     if (p.target == nullptr) return;
@@ -120,10 +121,6 @@ RECT QtSurface::ClipBox() const {
 }
 
 void QtSurface::OnRectangle(const RECT& asCalled) {
-    if (m_pixels.bits != nullptr) {
-        RasterRectangle(m_pixels, asCalled, DirectValue(0x000000), DirectValue(0xFFFFFF));
-        return;
-    }
     Painting& p = *m_painting;
     if (!p.active) return;
     const RectangleBoxes boxes = ClipRectangle(asCalled, p.width, p.height);
@@ -131,8 +128,8 @@ void QtSurface::OnRectangle(const RECT& asCalled) {
     if (boxes.hasInside) p.FillBox(boxes.inside, Qt::white);
 }
 
-// Lines, pixels and blocks on an image in memory never reach the hooks: the seam's front draws
-// them straight into the pixels (UseDirectPixels). The hooks serve the other devices.
+// Rectangles, lines, pixels and blocks on an image in memory never reach the hooks: the seam's
+// front draws them straight into the pixels (UseDirectPixels). The hooks serve the other devices.
 void QtSurface::OnLineTo(POINT from, POINT to) {
     Painting& p = *m_painting;
     if (!p.active) return;

@@ -164,6 +164,8 @@ RectangleBoxes ClipRectangle(const RECT& rect, int width, int height) {
     auto addOutline = [&](int64_t bl, int64_t bt, int64_t br, int64_t bb) {
         if (add(bl, bt, br, bb, boxes.outline[boxes.outlineCount])) ++boxes.outlineCount;
     };
+    boxes.hasExtent = add(l, t, r, b, boxes.extent);
+    if (!boxes.hasExtent) return boxes;
     if (w == 1 || h == 1) {  // a single column or row: all outline
         addOutline(l, t, r, b);
         return boxes;

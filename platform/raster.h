@@ -120,6 +120,9 @@ struct RectangleBoxes {
     RECT outline[4];
     bool hasInside = false;
     RECT inside;
+    // Every pixel the rectangle sets, outline and inside together, as one box (clipped).
+    bool hasExtent = false;
+    RECT extent;
 };
 RectangleBoxes ClipRectangle(const RECT& rect, int width, int height);
 

@@ -16,7 +16,7 @@ const CFont& Surface::DefaultFont() {
 
 Surface::Surface() : m_font(&DefaultFont()), m_fontDescription(DefaultFont().GetLogicalFont()) {}
 
-Surface::~Surface() = default;
+Surface::~Surface() { Flush(); }
 
 RECT Surface::ClipBox() const {
     return RECT{std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min(),
@@ -24,8 +24,36 @@ RECT Surface::ClipBox() const {
 }
 
 void Surface::UseDirectPixels(const PixelBuffer& pixels, bool rgbaOrder) {
+    Flush();
     m_direct = pixels;
     m_directRgba = rgbaOrder;
+}
+
+void Surface::Flush() {
+    if (!m_fillPending) return;
+    m_fillPending = false;
+    FillBox(m_direct, m_pendingFill, DirectValue(0xFFFFFF));
+}
+
+void Surface::DirectRectangle(const RECT& asCalled) {
+    const RectangleBoxes boxes = ClipRectangle(asCalled, m_direct.width, m_direct.height);
+    if (m_fillPending) {
+        // Every pixel of the held-back inside is set again by this rectangle: it is dropped.
+        const RECT& e = boxes.extent;
+        const RECT& f = m_pendingFill;
+        const bool covered = boxes.hasExtent && e.left <= f.left && e.top <= f.top &&
+                             f.right <= e.right && f.bottom <= e.bottom;
+        if (covered) {
+            m_fillPending = false;
+        } else {
+            Flush();
+        }
+    }
+    // The outline and the inside share no pixel, so the inside may follow later.
+    const uint32_t pen = DirectValue(0x000000);
+    for (int i = 0; i < boxes.outlineCount; ++i) FillBox(m_direct, boxes.outline[i], pen);
+    m_fillPending = boxes.hasInside;
+    m_pendingFill = boxes.inside;
 }
 
 void Surface::OnSetPixelBlock(const RECT& block, COLORREF color) {
@@ -45,7 +73,11 @@ BOOL GetClipBox(HDC hdc, RECT* box) {
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (hdc == nullptr) return FALSE;
-    hdc->OnRectangle(RECT{left, top, right, bottom});
+    if (hdc->m_direct.bits != nullptr) {
+        hdc->DirectRectangle(RECT{left, top, right, bottom});
+    } else {
+        hdc->OnRectangle(RECT{left, top, right, bottom});
+    }
     return TRUE;
 }
 
@@ -63,6 +95,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (hdc->m_direct.bits != nullptr) {
         // A line to the current position sets no pixel; dense plots draw mostly such lines.
         if (to.x != hdc->m_position.x || to.y != hdc->m_position.y) {
+            hdc->Flush();
             RasterLine(hdc->m_direct, hdc->m_position, to, hdc->DirectValue(0x000000));
         }
     } else {
@@ -75,6 +108,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (hdc == nullptr) return color;
     if (hdc->m_direct.bits != nullptr) {
+        hdc->Flush();
         RasterPixel(hdc->m_direct, x, y, hdc->DirectValue(color & 0x00FFFFFFu));
     } else {
         hdc->OnSetPixel(x, y, color & 0x00FFFFFFu);
@@ -95,6 +129,7 @@ void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF c
     const int64_t y0 = std::max<int64_t>(top, 0);
     const int64_t y1 = std::min<int64_t>(bottom, int64_t{buffer.height} - 1);
     if (x1 < x0 || y1 < y0) return;
+    hdc->Flush();
     // Row by row: the same pixels as the column order, since each is set to the one colour.
     const uint32_t value = hdc->DirectValue(color);
     uint32_t* row = buffer.bits + y0 * buffer.stride + x0;
@@ -121,6 +156,7 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {
     if (hdc == nullptr) return FALSE;
     // An empty call still reaches the surface, so a recording shows it; it draws nothing.
     const bool empty = text == nullptr || count <= 0;
+    hdc->Flush();  // the backend draws texts over the pixels as they stand
     hdc->OnTextOut(x, y, empty ? std::string_view() : std::string_view(text, static_cast<size_t>(count)));
     return empty ? FALSE : TRUE;
 }

@@ -32,12 +32,21 @@ public:
     // class has no bounds: the whole 32-bit range.
     virtual RECT ClipBox() const;
 
+    // Completes every pixel drawn so far. A surface that draws into pixels in memory holds back
+    // the inside of the last rectangle, which the next rectangle often covers whole (a frame
+    // drawn as an outer and an inner rectangle fills its inside once, not twice); any other
+    // drawing, and the end of the surface, completes it first. Call Flush before reading the
+    // pixels while the surface is still drawing into them.
+    void Flush();
+
 protected:
     // A backend whose pixels lie in a 32-bit buffer hands it to the front, which then sets
     // pixels and draws lines into it itself, by the rules of raster.h, with no virtual call per
-    // operation: OnMoveTo, OnLineTo and OnSetPixel are no longer called, and the clip box is the
-    // buffer's. Pixel values are 0xAARRGGBB, or R, G, B, A in memory when rgbaOrder is set. The
-    // buffer must stay valid for the surface's life.
+    // operation: OnRectangle, OnMoveTo, OnLineTo and OnSetPixel are no longer called, and the
+    // clip box is the buffer's. Pixel values are 0xAARRGGBB, or R, G, B, A in memory when
+    // rgbaOrder is set. The buffer must stay valid for the surface's life; a backend whose
+    // buffer goes before the base class does (a member of its own) calls Flush in its
+    // destructor first.
     void UseDirectPixels(const PixelBuffer& pixels, bool rgbaOrder);
 
     // The pixel value of a colour in the direct buffer's byte order.
@@ -75,8 +84,13 @@ private:
     POINT m_position{0, 0};
     const CFont* m_font;
     LogicalFont m_fontDescription;
+    // Draws a rectangle into the direct buffer; its inside becomes the held-back fill.
+    void DirectRectangle(const RECT& asCalled);
+
     PixelBuffer m_direct{};  // bits null: every operation goes to the hooks
     bool m_directRgba = false;
+    bool m_fillPending = false;  // the inside of the last rectangle, not yet in the buffer
+    RECT m_pendingFill{};
 };
 
 // The rectangle with its corners in order: left <= right, top <= bottom.

@@ -316,6 +316,26 @@ TEST(QtSurface, TextCellsHaveTheFontsHeightAndTurnAboutTheReferencePoint) {
     }
 }
 
+// A text drawn inside a rectangle lies over the rectangle's white inside, not under it.
+TEST(QtSurface, TextInsideARectangleStaysOnTop) {
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(kGrey);
+    {
+        QtSurface surface(&image);
+        Rectangle(surface.hdc(), 0, 0, 60, 40);
+        TextOutA(surface.hdc(), 4, 4, "WM", 2);
+    }
+    int dark = 0, grey = 0;
+    for (int y = 1; y < 39; ++y) {
+        for (int x = 1; x < 59; ++x) {
+            dark += qGray(image.pixel(x, y)) < 64;
+            grey += image.pixel(x, y) == kGrey;
+        }
+    }
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(grey, 0);
+}
+
 // Turned text runs upward: the first letter of "I____" sits at the bottom of the turned cell.
 TEST(QtSurface, TurnedTextRunsUpward) {
     QImage image(60, 120, QImage::Format_RGB32);

@@ -219,6 +219,7 @@ TEST(RasterReference, AllReferenceDrawingsMatchPixelForPixel) {
         Image image(ref.width, ref.height);
         BufferSurface surface(image.buffer());
         trace.Replay(surface.hdc());
+        surface.Flush();  // the pixels are read while the surface still draws into them
         std::vector<Pixel> expected;
         for (const GdiReference::Pixel& p : ref.expected) expected.push_back({p.x, p.y, p.argb});
         EXPECT_EQ(Describe(image.Changed()), Describe(expected));
@@ -353,6 +354,79 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
                           << Describe(actual);
             break;
         }
+    }
+}
+
+// The surface holds back the inside of its last rectangle until something else is drawn: any
+// sequence of rectangles, lines, pixels and blocks must still leave the pixels that drawing
+// each call at once leaves, at the surface's end and after a Flush in the middle.
+TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
+    constexpr int kWidth = 9, kHeight = 7;
+    std::mt19937 random(20261222);
+    auto coordinate = [&](int size) {
+        return std::uniform_int_distribution<int>(-2, size + 2)(random);
+    };
+    for (int k = 0; k < 5000; ++k) {
+        Image drawn(kWidth, kHeight, kGrey), reference(kWidth, kHeight, kGrey);
+        std::string calls;
+        {
+            BufferSurface surface(drawn.buffer());
+            POINT position{0, 0};
+            const int count = std::uniform_int_distribution<int>(1, 6)(random);
+            for (int i = 0; i < count; ++i) {
+                const int a = coordinate(kWidth), b = coordinate(kHeight);
+                const int c = coordinate(kWidth), d = coordinate(kHeight);
+                // Mostly rectangles, some nested in the one before, as frames are drawn.
+                switch (std::uniform_int_distribution<int>(0, 5)(random)) {
+                    case 0:
+                    case 1:
+                        Rectangle(surface.hdc(), a, b, c, d);
+                        RasterRectangle(reference.buffer(), RECT{a, b, c, d}, kBlack, kWhite);
+                        calls += "R ";
+                        break;
+                    case 2:
+                        Rectangle(surface.hdc(), a, b, c, d);
+                        Rectangle(surface.hdc(), a + 1, b + 1, c - 1, d - 1);
+                        RasterRectangle(reference.buffer(), RECT{a, b, c, d}, kBlack, kWhite);
+                        RasterRectangle(reference.buffer(), RECT{a + 1, b + 1, c - 1, d - 1},
+                                        kBlack, kWhite);
+                        calls += "RR ";
+                        break;
+                    case 3:
+                        MoveToEx(surface.hdc(), a, b, nullptr);
+                        LineTo(surface.hdc(), c, d);
+                        if (a != c || b != d) RasterLine(reference.buffer(), {a, b}, {c, d}, kBlack);
+                        position = POINT{c, d};
+                        calls += "L ";
+                        break;
+                    case 4:
+                        SetPixel(surface.hdc(), a, b, 0x808000);
+                        RasterPixel(reference.buffer(), a, b, ArgbFromColor(0x808000));
+                        calls += "P ";
+                        break;
+                    default:
+                        SetPixelBlock(surface.hdc(), a, b, a + 1, b + 2, 0x008080);
+                        for (int x = a; x <= a + 1; ++x) {
+                            for (int y = b; y <= b + 2; ++y) {
+                                RasterPixel(reference.buffer(), x, y, ArgbFromColor(0x008080));
+                            }
+                        }
+                        calls += "B ";
+                        break;
+                }
+            }
+            if (k % 2 == 0) {  // read while the surface still draws
+                surface.Flush();
+                ASSERT_EQ(Describe(drawn.Changed(kGrey)), Describe(reference.Changed(kGrey)))
+                    << "after Flush, calls " << calls;
+            }
+            Rectangle(surface.hdc(), position.x, position.y, position.x + 3, position.y + 3);
+            RasterRectangle(reference.buffer(), RECT{position.x, position.y, position.x + 3,
+                                                     position.y + 3},
+                            kBlack, kWhite);
+        }
+        ASSERT_EQ(Describe(drawn.Changed(kGrey)), Describe(reference.Changed(kGrey)))
+            << "calls " << calls << "R";
     }
 }
 
