@@ -14,7 +14,8 @@ korrin_missing_packages() {
     for p in "${KORRIN_PACKAGES[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
-    printf '%s\n' "${missing[@]}"
+    # Nothing at all when nothing is missing (printf with no words would still print a line).
+    [ "${#missing[@]}" -eq 0 ] || printf '%s\n' "${missing[@]}"
 }
 
 # Installs what is missing when run as root; otherwise prints the exact command and fails.
