@@ -1,6 +1,11 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -178,8 +183,34 @@ RectangleBoxes ClipRectangle(const RECT& rect, int width, int height) {
     return boxes;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Boxes larger than the caches are written with streaming stores, which skip reading each line
+// of memory before it is overwritten: nearly twice the speed for the fill of a large frame.
+constexpr int64_t kStreamingPixels = int64_t{1} << 21;  // 8 MiB
+
+void StreamRow(uint32_t* from, uint32_t* to, uint32_t value) {
+    while (from < to && (reinterpret_cast<uintptr_t>(from) & 15) != 0) *from++ = value;
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; to - from >= 4; from += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(from), four);
+    while (from < to) *from++ = value;
+}
+#endif
+
+}  // namespace
+
 void FillBox(const PixelBuffer& buffer, const RECT& box, uint32_t value) {
     uint32_t* row = buffer.bits + box.top * buffer.stride;
+#if defined(__SSE2__)
+    if (int64_t{box.right - box.left} * (box.bottom - box.top) >= kStreamingPixels) {
+        for (int y = box.top; y < box.bottom; ++y, row += buffer.stride) {
+            StreamRow(row + box.left, row + box.right, value);
+        }
+        _mm_sfence();  // the streamed stores are done before any later store or read
+        return;
+    }
+#endif
     for (int y = box.top; y < box.bottom; ++y, row += buffer.stride) {
         std::fill(row + box.left, row + box.right, value);
     }

@@ -357,6 +357,35 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
     }
 }
 
+// Insides larger than the caches are filled another way: still exactly the inside, from any
+// column of a row to any other, and nothing in the padding past the end of each row.
+TEST(RasterRectangle, LargeInsidesAreExactToThePixel) {
+    constexpr int kWidth = 2101, kHeight = 1061, kStride = kWidth + 3;
+    const RECT cases[] = {{0, 0, kWidth, kHeight}, {1, 2, 2054, 1030}, {3, 0, 2100, 1061},
+                          {-5, -7, 2200, 1100}};
+    for (const RECT& r : cases) {
+        SCOPED_TRACE(testing::Message() << r.left << " " << r.top << " " << r.right << " "
+                                        << r.bottom);
+        std::vector<uint32_t> pixels(size_t{kStride} * size_t{kHeight}, kGrey);
+        RasterRectangle(PixelBuffer{pixels.data(), kWidth, kHeight, kStride}, r, kBlack, kWhite);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kStride; ++x) {
+                const bool in = x < kWidth && x >= r.left && x < r.right && y >= r.top &&
+                                y < r.bottom;
+                const bool edge = x == r.left || x == r.right - 1 || y == r.top ||
+                                  y == r.bottom - 1;
+                const uint32_t expected = !in ? kGrey : edge ? kBlack : kWhite;
+                const uint32_t got = pixels[static_cast<size_t>(y * kStride + x)];
+                if (got != expected && wrong++ == 0) {
+                    ADD_FAILURE() << "first wrong pixel " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // The surface holds back the inside of its last rectangle until something else is drawn: any
 // sequence of rectangles, lines, pixels and blocks must still leave the pixels that drawing
 // each call at once leaves, at the surface's end and after a Flush in the middle.
