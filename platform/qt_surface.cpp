@@ -199,6 +199,15 @@ void QtSurface::OnTextOut(int x, int y, std::string_view text) {
     Painting& p = *m_painting;
     if (text.empty() || !p.active || !p.font) return;
     const QtFont& f = *p.font;
+    // Unturned text runs right and down from (x, y): from beyond the right or the bottom edge,
+    // or from more than a cell above the top, none of it reaches the device, however long it
+    // is. A cell's height is margin enough for glyphs that overhang their cell. Such texts are
+    // not even measured.
+    const int64_t margin = std::max(f.cellHeight, 1);
+    if (f.angle == 0 && (int64_t{x} - margin >= p.width || int64_t{y} - margin >= p.height ||
+                         int64_t{y} + 2 * margin <= 0)) {
+        return;
+    }
     const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     const int advance = f.metrics.horizontalAdvance(s);
     // A cell that cannot reach the device in any rotation is skipped, which also keeps huge

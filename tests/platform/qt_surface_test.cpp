@@ -336,6 +336,39 @@ TEST(QtSurface, TextInsideARectangleStaysOnTop) {
     EXPECT_EQ(grey, 0);
 }
 
+// An unturned text shows the part of it that lies on the image at every edge, and a text wholly
+// off the image changes nothing, however close it comes.
+TEST(QtSurface, TextsAtTheEdgesShowWhatLiesOnTheImage) {
+    constexpr int kWidth = 80, kHeight = 50;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const QtFont mapped = MakeQtFont(Surface::DefaultFont().GetLogicalFont(), &probe);
+    const int advance = mapped.metrics.horizontalAdvance("WWW");
+    const int cell = mapped.cellHeight;
+    ASSERT_GT(cell, 4);
+    struct Case {
+        const char* name;
+        int x, y;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"OverTheLeftEdge", 3 - advance, 10, true},  {"OverTheTopEdge", 10, 3 - cell, true},
+        {"OverTheRightEdge", kWidth - 3, 10, true},  {"OverTheBottomEdge", 10, kHeight - 3, true},
+        {"LeftOfTheImage", -advance - 2, 10, false}, {"AboveTheImage", 10, -cell - 2, false},
+        {"RightOfTheImage", kWidth + 1, 10, false},  {"BelowTheImage", 10, kHeight + 1, false},
+        {"FarBelow", 10, 2147483647, false},        {"FarLeft", -2147483647 - 1, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(kGrey);
+        {
+            QtSurface surface(&image);
+            TextOutA(surface.hdc(), c.x, c.y, "WWW", 3);
+        }
+        EXPECT_EQ(!Changed(image, kGrey).empty(), c.shows);
+    }
+}
+
 // Turned text runs upward: the first letter of "I____" sits at the bottom of the turned cell.
 TEST(QtSurface, TurnedTextRunsUpward) {
     QImage image(60, 120, QImage::Format_RGB32);
