@@ -81,12 +81,12 @@ private:
     friend const CFont* SelectFont(HDC, const CFont*);
     friend BOOL GetClipBox(HDC, RECT*);
 
-    POINT m_position{0, 0};
-    const CFont* m_font;
-    LogicalFont m_fontDescription;
     // Draws a rectangle into the direct buffer; its inside becomes the held-back fill.
     void DirectRectangle(const RECT& asCalled);
 
+    POINT m_position{0, 0};
+    const CFont* m_font;
+    LogicalFont m_fontDescription;
     PixelBuffer m_direct{};  // bits null: every operation goes to the hooks
     bool m_directRgba = false;
     bool m_fillPending = false;  // the inside of the last rectangle, not yet in the buffer
