@@ -21,7 +21,9 @@ public:
     CString& operator=(const char* text);
 
     // Replaces the contents by the printf-style formatting of the arguments (C rules for %d, and
-    // %f with width and precision). The compiler checks the format against the arguments.
+    // %f with width and precision). The C rules hold whatever locale the process runs in: 0.5
+    // with "%.2f" gives "0.50" under a comma-decimal locale too. The compiler checks the format
+    // against the arguments.
     void Format(const char* format, ...) KORRIN_PRINTF(2, 3);
 
     // Length in characters (bytes), not counting the terminating zero.
@@ -43,5 +45,5 @@ private:
     std::string m_text;
 };
 
-// Builds a new text from printf-style arguments.
+// Builds a new text from printf-style arguments, by the C rules as Format does.
 CString FormatText(const char* format, ...) KORRIN_PRINTF(1, 2);
