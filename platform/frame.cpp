@@ -120,6 +120,9 @@ int CFrameWnd::OnCreate(void*) {
     // QMainWindow makes itself a window of its own; here it is part of the frame's client area.
     m_dockSite->setWindowFlags(Qt::Widget);
     m_dockSite->setObjectName(QStringLiteral("dock-site"));
+    // The frame offers its bars through the View menu's commands only; QMainWindow's own pop-up
+    // of dock toggles (on a right click on a bar or between them) is not the frame's.
+    m_dockSite->setContextMenuPolicy(Qt::NoContextMenu);
     // A child widget paints no background of its own; the bars and the gaps between them
     // show the window colour of the style.
     m_dockSite->setAutoFillBackground(true);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,6 +331,42 @@ TEST_F(MainFrameTest, ViewTogglesHideBarsGiveTheViewTheSpaceAndFollowWithCheckMa
         EXPECT_TRUE(c.bar->IsVisible());
         EXPECT_TRUE(Action(c.id)->isChecked());
         EXPECT_EQ(ViewSize(), before);
+    }
+}
+
+// The bars are offered through View > Toolbar and View > Status Bar only: a right click on a
+// bar, between them or on the view opens no pop-up menu of its own.
+TEST_F(MainFrameTest, RightClicksOpenNoPopUp) {
+    struct Case {
+        const char* name;
+        QWidget* widget;
+    };
+    const Case cases[] = {
+        {"toolbar", m_frame->m_toolBar.GetWidget()},
+        {"status bar", m_frame->m_statusBar.GetWidget()},
+        {"dock area", m_frame->GetDockSite()},
+        {"view", m_frame->m_view.GetSafeHwnd()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.widget, nullptr);
+        // Whatever opens is recorded and closed, so that a menu that runs modally returns.
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = popup->metaObject()->className();
+                popup->close();
+            }
+        });
+        const QPoint at(3, 3);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, c.widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(c.widget, &event);
+        QCoreApplication::processEvents();
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->metaObject()->className();
+            popup->close();
+        }
+        EXPECT_EQ(opened.toStdString(), "");
     }
 }
 
