@@ -5,6 +5,7 @@
 
 #include "app/childview.h"
 #include "platform/qt_cursor.h"
+#include "platform/toolkit_arguments.h"
 
 namespace {
 
@@ -38,8 +39,9 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+int main(int, char** argv) {
+    ToolkitArguments qtArgs(argv);  // the demo takes no options, Qt's among them
+    QApplication app(qtArgs.argc(), qtArgs.argv());
     QtCursorBackend cursors;  // shows the scene's wait cursor
     DemoWindow window;
     if (!window.CreateEx(0, nullptr, "korrin view", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,

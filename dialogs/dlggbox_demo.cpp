@@ -6,9 +6,11 @@
 
 #include "dialogs/dlggbox.h"
 #include "gbox/gbox.h"
+#include "platform/toolkit_arguments.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+int main(int, char** argv) {
+    ToolkitArguments qtArgs(argv);  // the demo takes no options, Qt's among them
+    QApplication app(qtArgs.argc(), qtArgs.argv());
     GBox box;
     CDlgGBox dialog;
     dialog.EditBox(&box);

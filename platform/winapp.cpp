@@ -7,6 +7,7 @@
 #include "platform/framework_ids.h"
 #include "platform/qt_cursor.h"
 #include "platform/resources.h"
+#include "platform/toolkit_arguments.h"
 #include "platform/trace.h"
 #include "platform/wnd.h"
 
@@ -63,13 +64,15 @@ void CWinApp::OnAppExit() {
     m_pMainWnd->SendMessage(close);
 }
 
-int RunApplication(int argc, char** argv) {
+int RunApplication(int, char** argv) {
     CWinApp* app = GetApplication();
     if (app == nullptr) {
         TRACE("No application object\n");
         return EXIT_FAILURE;
     }
-    QApplication qtApp(argc, argv);
+    // Qt gets no arguments: the program takes no options, Qt's among them.
+    ToolkitArguments qtArgs(argv);
+    QApplication qtApp(qtArgs.argc(), qtArgs.argv());
     // The main window's destruction ends the loop (see CFrameWnd), not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallPlatformServices();

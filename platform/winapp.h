@@ -60,7 +60,9 @@ CWinApp* GetApplication();
 // icons. RunApplication calls it; tests that show dialogs call it themselves.
 void InstallPlatformServices();
 
-// The entry point's work: runs the application object with the program's arguments and returns
-// the exit status (EXIT_FAILURE without an application object or when InitInstance fails).
+// The entry point's work: runs the application object and returns the exit status (EXIT_FAILURE
+// without an application object or when InitInstance fails). The program takes no command-line
+// options: Qt is given the program's name alone (toolkit_arguments.h), so none of its options
+// (-reverse, -style, -platform) apply, while its environment variables do.
 // While it runs, the Qt cursor backend shows the cursor service's cursors.
 int RunApplication(int argc, char** argv);

@@ -10,6 +10,7 @@
 
 #include "app/childview.h"
 #include "platform/recording_surface.h"
+#include "platform/toolkit_arguments.h"
 #include "platform/trace_replay.h"
 #include "tools/korrin-render/box_settings.h"
 #include "tools/korrin-render/options.h"
@@ -100,7 +101,10 @@ int main(int argc, char** argv) {
         paint = [&trace](HDC hdc) { trace.Replay(hdc); };
     }
 
-    QGuiApplication app(argc, argv);
+    // Qt gets none of the arguments: a word such as -reverse among them (a title, say) must not
+    // change the picture.
+    ToolkitArguments qtArgs(argv);
+    QGuiApplication app(qtArgs.argc(), qtArgs.argv());
     QByteArray picture;
     if (!RenderPicture(options.format, options.width, options.height, paint, &picture, &error)) {
         return Fail(kNotWritten, error);
