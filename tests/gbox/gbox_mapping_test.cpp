@@ -184,4 +184,42 @@ TEST(GBoxMapping, HugeClientRectangleDoesNotOverflow) {
     EXPECT_EQ(box.GetPixelRect(), (RECT{0, 0, kMax, kMax}));
 }
 
+// The pixel rule rounds the product x * xScale to a double before it subtracts xOffset. A fused
+// multiply-add (a single rounding, which compilers put in on processors that have one unless told
+// not to) keeps the product's low bits, and at an exact half pixel that moves the column.
+// World x 1000..1000.3 over the 320 pixels 400..720 gives xScale 1066.6666666668284 and xOffset
+// 1000 * xScale - 400 = 1066266.6666668283. For x = 1000.0023437499999 the rounded product minus
+// the offset is exactly 402.5, so the column is 403; fused it would be 402.49999999997976, so 402.
+GBox HalfPixelBox() {
+    GBox box;
+    box.m_roundScales = 0;
+    box.SetWorld(1000.0, -1.0, 1000.3, 1.0);
+    box.Layout(RECT{0, 0, 800, 600});
+    return box;
+}
+constexpr double kHalfPixelX = 1000.0023437499999;
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same inline mapping, compiled for a processor with fused multiply-add: only the build's
+// own floating-point options keep the compiler from fusing here.
+__attribute__((target("fma"))) POINT MapForAnFmaProcessor(const GBox& box, double x) {
+    return box.WorldToPixel(x, 0.0, 0);
+}
+#endif
+
+TEST(GBoxMapping, HalfPixelAfterARoundedProductNotAFusedOne) {
+    const GBox box = HalfPixelBox();
+    const GBox::Mapping m = box.GetMapping();
+    EXPECT_EQ(m.xScale, 1066.6666666668284);
+    EXPECT_EQ(m.xOffset, 1066266.6666668283);  // the offset's product is rounded too
+    ASSERT_EQ(std::trunc(std::fma(kHalfPixelX, m.xScale, -m.xOffset) + 0.5), 402.0)
+        << "the case must be one that a fused multiply-add changes";
+    EXPECT_EQ(box.WorldToPixel(kHalfPixelX, 0.0, 0).x, 403);
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (__builtin_cpu_supports("fma")) {
+        EXPECT_EQ(MapForAnFmaProcessor(box, kHalfPixelX).x, 403);
+    }
+#endif
+}
+
 }  // namespace
