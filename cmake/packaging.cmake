@@ -1,13 +1,16 @@
 # Installation of the graph box as a CMake package: another project writes
 #   find_package(KorrinGBox 1.0 REQUIRED)
 #   target_link_libraries(app PRIVATE Korrin::gbox)
-# and includes "gbox/gbox.h", "platform/recording_surface.h" and so on, as in this tree.
+# and includes "gbox/gbox.h", "platform/recording_surface.h" and so on, as in this tree. The
+# headers go to a folder of the package's own, include/korrin/ (include/korrin/gbox/gbox.h), so
+# their generic folder names never meet another package's; the targets name that folder as
+# their include path. The targets ask for C++20, which their headers need.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # The platform core's public headers: the seam, the text type, fonts, cursors and the
 # recording surface.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/platform
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ DESTINATION ${KORRIN_INSTALL_INCLUDEDIR}/platform
         FILES_MATCHING
         PATTERN "types.h" PATTERN "text.h" PATTERN "gdi.h" PATTERN "surface.h" PATTERN "font.h"
         PATTERN "cursor.h" PATTERN "recording_surface.h" PATTERN "trace_format.h"
@@ -19,7 +22,7 @@ set(korrin_export_targets gbox korrin_platform_core ${KORRIN_EXTRA_EXPORT_TARGET
 install(TARGETS ${korrin_export_targets} EXPORT KorrinGBoxTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+        FILE_SET HEADERS DESTINATION ${KORRIN_INSTALL_INCLUDEDIR})
 install(EXPORT KorrinGBoxTargets NAMESPACE Korrin:: FILE KorrinGBoxTargets.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)
 

@@ -7,10 +7,11 @@ add_library(korrin_qt_surface STATIC
 target_link_libraries(korrin_qt_surface
     PUBLIC korrin_platform_core Qt6::Gui
     PRIVATE $<BUILD_INTERFACE:korrin_warnings>)
+target_compile_features(korrin_qt_surface PUBLIC cxx_std_20)
 set_target_properties(korrin_qt_surface PROPERTIES EXPORT_NAME qt_surface)
 
 include(GNUInstallDirs)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt_surface.h ${CMAKE_CURRENT_LIST_DIR}/qt_font.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/platform)
+        DESTINATION ${KORRIN_INSTALL_INCLUDEDIR}/platform)
 list(APPEND KORRIN_EXTRA_EXPORT_TARGETS korrin_qt_surface)
 set(KORRIN_EXTRA_EXPORT_TARGETS ${KORRIN_EXTRA_EXPORT_TARGETS} PARENT_SCOPE)
