@@ -42,6 +42,12 @@ const IconData* FindIcon(UINT id) {
     return g_module != nullptr ? FindById(g_module->icons, id) : nullptr;
 }
 
+CString FileVersionText() {
+    if (g_module == nullptr || g_module->version == nullptr) return CString();
+    const WORD* v = g_module->version->fileVersion;
+    return FormatText("%u.%u.%u.%u", unsigned{v[0]}, unsigned{v[1]}, unsigned{v[2]}, unsigned{v[3]});
+}
+
 const char* FindVersionString(const char* key) {
     if (g_module == nullptr || g_module->version == nullptr || key == nullptr) return nullptr;
     for (const VersionString& s : g_module->version->strings) {

@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "platform/text.h"
 #include "platform/types.h"
 
 using WORD = uint16_t;
@@ -113,3 +114,7 @@ const AccelTableData* FindAccelerators(UINT id);
 const ToolBarData* FindToolBar(UINT id);
 const IconData* FindIcon(UINT id);
 const char* FindVersionString(const char* key);
+
+// The file version of the registered module's version record as four dotted numbers, most
+// significant first ("1.0.0.1"); empty without a module or a version record.
+CString FileVersionText();

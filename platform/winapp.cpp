@@ -80,10 +80,8 @@ int RunApplication(int, char** argv) {
     const QtCursorBackend cursors;
     if (app->m_appName.IsEmpty()) app->m_appName = FindString(IDS_APP_TITLE);
     QCoreApplication::setApplicationName(QString::fromLatin1(app->m_appName.c_str()));
-    if (const ResourceModule* module = GetResourceModule(); module && module->version) {
-        const WORD* v = module->version->fileVersion;
-        QCoreApplication::setApplicationVersion(
-            QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]));
+    if (const CString version = FileVersionText(); !version.IsEmpty()) {
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(version.c_str()));
     }
     if (!app->InitInstance()) {
         app->ExitInstance();

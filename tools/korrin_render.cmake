@@ -10,6 +10,7 @@ add_executable(korrin-render
     ${CMAKE_CURRENT_LIST_DIR}/korrin-render/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/korrin-render/picture.cpp
 )
+# The bench's resources come along for the version record (--version).
 target_link_libraries(korrin-render PRIVATE
     korrin_render_options korrin_view korrin_dlggbox korrin_qt_surface
-    Qt6::Gui Qt6::Svg korrin_warnings)
+    $<LINK_LIBRARY:WHOLE_ARCHIVE,korrin_resources> Qt6::Gui Qt6::Svg korrin_warnings)

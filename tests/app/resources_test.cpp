@@ -101,6 +101,7 @@ TEST(Resources, VersionRecordNamesTheProgram) {
         EXPECT_EQ(version->productVersion[i], want[i]);
     }
     EXPECT_STREQ(version->block, "040904B0");
+    EXPECT_STREQ(FileVersionText().c_str(), "1.0.0.1");
     struct Case {
         const char* key;
         const char* value;

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tool_run.h"
 
@@ -123,6 +125,7 @@ TEST_F(KorrinRender, HelpListsTheOptions) {
                                "--visible",
                                "--hidden",
                                "-h, --help",
+                               "--version",
                                "apply in this order",
                                "Examples:",
                                "korrin-render --size 800x600 -o scene.png",
@@ -149,6 +152,10 @@ TEST_F(KorrinRender, BadArgumentsGiveOneLineAndLeaveTheOutputAlone) {
         {"SizeZero", {"--size", "8x0", "-o", "OUT"}, 2, "--size wants"},
         {"SizeAbove16384", {"--size", "16385x2", "-o", "OUT"}, 2, "from 1 to 16384"},
         {"OtherFormat", {"--size", "8x8", "-o", "OUT.bmp"}, 2, "ending in .png, .svg or .pdf"},
+        {"TraceIsThePicture",
+         {"--size", "8x8", "-o", "OUT", "--trace", "OUT"},
+         2,
+         "-o and --trace name the same file"},
         {"TitleOver64",
          {"--size", "8x8", "--title", QString(65, QChar('t')), "-o", "OUT"},
          2,
@@ -207,6 +214,116 @@ TEST_F(KorrinRender, APictureReplacesAnExistingFileWhole) {
                     bytes.startsWith("%PDF-"));
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"p.pdf", "p.png", "p.svg"}));
+}
+
+// A link to the picture is the picture: writing the trace there would replace it.
+TEST_F(KorrinRender, TraceThroughALinkToThePictureIsRefused) {
+    const QString picture = Write("old.png", "an older picture");
+    ASSERT_TRUE(QFile::link(picture, Path("link.trace")));
+    const ToolRun run = Render({"--size", "8x8", "-o", picture, "--trace", Path("link.trace")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("-o and --trace name the same file"), std::string::npos) << run.err;
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("an older picture"));
+}
+
+TEST_F(KorrinRender, VersionIsThatOfTheVersionRecord) {
+    const ToolRun run = Render({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "korrin-render 1.0.0.1\n");
+    EXPECT_EQ(run.err, "");
+}
+
+// A command-line tool prints its own messages only: a successful run prints nothing, even where
+// Qt would have a note to make (no XDG_RUNTIME_DIR, as under a bare service or a container).
+TEST_F(KorrinRender, ASuccessfulRunPrintsNothing) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const char* name : {"p.png", "p.svg", "p.pdf"}) {
+        SCOPED_TRACE(name);
+        const ToolRun run =
+            RunRender({"--size", "64x48", "-o", Path(name), "--trace", Path("p.trace")},
+                      environment);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// The examples users copy: every korrin-render command of the README's "Pictures without a
+// display" and of the --help text, run as written (in that order, in a scratch folder), succeeds
+// and writes the pictures and traces it names; a click in an example lands inside the box, so
+// the readout of the picture's trace shows it.
+std::vector<QString> ExampleCommands(const QString& text, const QString& program) {
+    std::vector<QString> commands;
+    QString command;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (command.isEmpty() && !line.startsWith(program + QLatin1Char(' '))) continue;
+        command += line;
+        if (command.endsWith(QLatin1Char('\\'))) {
+            command.chop(1);
+            continue;
+        }
+        commands.push_back(command);
+        command.clear();
+    }
+    return commands;
+}
+
+QStringList NamesAfter(const QString& command, const QStringList& options) {
+    QStringList names;
+    const QStringList words = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (options.contains(words[i])) names << words[i + 1];
+    }
+    return names;
+}
+
+TEST_F(KorrinRender, TheExamplesOfTheReadmeAndTheHelpWork) {
+    QFile readme(QStringLiteral(KORRIN_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString section = text.mid(text.indexOf(QStringLiteral("## Pictures without a display")));
+    std::vector<QString> examples =
+        ExampleCommands(section, QStringLiteral("build/normal/tools/korrin-render"));
+    ASSERT_GE(examples.size(), 3u) << "the README's examples were not found";
+    const ToolRun help = Render({"--help"});
+    const QString helpText = QString::fromStdString(help.out);
+    for (const QString& example :
+         ExampleCommands(helpText.mid(helpText.indexOf(QStringLiteral("Examples:"))),
+                         QStringLiteral("korrin-render"))) {
+        examples.push_back(example);
+    }
+
+    for (QString command : examples) {
+        SCOPED_TRACE(command.toStdString());
+        const qsizetype space = command.indexOf(QLatin1Char(' '));
+        // A click is checked on the trace of its picture; one is asked for where none is.
+        const bool click = command.contains(QStringLiteral(" --click "));
+        if (click && !command.contains(QStringLiteral(" --trace "))) {
+            command += QStringLiteral(" --trace readme-check.trace");
+        }
+        QProcess shell;
+        shell.setWorkingDirectory(m_dir.path());
+        shell.start(QStringLiteral("sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("'%1'%2").arg(QStringLiteral(KORRIN_RENDER), command.mid(space))});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+        for (const QString& name : NamesAfter(command, {"-o", "--output", "--trace"})) {
+            EXPECT_GT(QFileInfo(m_dir.filePath(name)).size(), 0) << name.toStdString();
+        }
+        if (click) {
+            const QStringList traces = NamesAfter(command, {"--trace"});
+            ASSERT_EQ(traces.size(), 1);
+            QFile trace(m_dir.filePath(traces[0]));
+            ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(trace.readAll().contains("\"Px=0     Py=0\""))
+                << "the click misses the box";
+        }
+    }
 }
 
 }  // namespace

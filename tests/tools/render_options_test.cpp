@@ -112,6 +112,13 @@ TEST(RenderOptions, EachOptionStoresItsValueAndPrintsBack) {
              o.help = true;
              return o;
          }()},
+        {"VersionNeedsNothingElse",
+         {"--version"},
+         [] {
+             RenderOptions o;
+             o.version = true;
+             return o;
+         }()},
     };
     for (const AcceptCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,6 +183,12 @@ TEST(RenderOptions, FaultsAreRefusedNamingTheOption) {
         {"BoxSettingWithReplay",
          {"--replay", "t", "--size", "8x8", "-o", "p.png", "--no-fat"},
          "belong to the scene, not to --replay"},
+        {"TraceIsThePicture", SceneArgs({"--trace", "p.png"}),
+         "-o and --trace name the same file 'p.png'"},
+        {"TraceIsThePictureByAnotherPath", SceneArgs({"--trace", "./no/such/../../p.png"}),
+         "-o and --trace name the same file"},
+        {"PictureOverTheReplayedTrace", {"--replay", "t.png", "--size", "8x8", "-o", "./t.png"},
+         "-o names the trace that --replay reads, 't.png'"},
     };
     for (const RefuseCase& c : cases) {
         SCOPED_TRACE(c.name);

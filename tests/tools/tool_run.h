@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <string>
 
@@ -13,8 +14,15 @@ struct ToolRun {
     std::string err;
 };
 
-inline ToolRun RunRender(const QStringList& args) {
+// Runs the tool with the arguments, in the test's environment or the one given, in the test's
+// working folder or the one given.
+inline ToolRun RunRender(const QStringList& args,
+                         const QProcessEnvironment& environment =
+                             QProcessEnvironment::systemEnvironment(),
+                         const QString& workingFolder = QString()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(KORRIN_RENDER), args);
     EXPECT_TRUE(process.waitForFinished(60000));
     return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

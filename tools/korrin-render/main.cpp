@@ -10,6 +10,7 @@
 
 #include "app/childview.h"
 #include "platform/recording_surface.h"
+#include "platform/resources.h"
 #include "platform/toolkit_arguments.h"
 #include "platform/trace_replay.h"
 #include "tools/korrin-render/box_settings.h"
@@ -29,6 +30,15 @@ int Fail(int status, const std::string& message) {
 
 int BadInput(const std::string& message) {
     return Fail(kBadInput, message + " (see korrin-render --help)");
+}
+
+// Qt's own notes (that XDG_RUNTIME_DIR is not set, say) are not the tool's messages: the tool
+// reports its failures itself. Only what ends the run reaches standard error, under the tool's
+// name.
+void QtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg || type == QtCriticalMsg) {
+        std::fprintf(stderr, "korrin-render: %s\n", text.toLocal8Bit().constData());
+    }
 }
 
 // Written to a temporary file beside the target and renamed over it, so a failure leaves no
@@ -74,6 +84,10 @@ int main(int argc, char** argv) {
         std::fputs(RenderUsage().c_str(), stdout);
         return kWritten;
     }
+    if (options.version) {
+        std::printf("korrin-render %s\n", FileVersionText().c_str());
+        return kWritten;
+    }
 
     // Everything that can refuse the input runs before Qt starts, so a refusal is the one line
     // above and nothing of Qt's.
@@ -104,6 +118,7 @@ int main(int argc, char** argv) {
     // Qt gets none of the arguments: a word such as -reverse among them (a title, say) must not
     // change the picture.
     ToolkitArguments qtArgs(argv);
+    qInstallMessageHandler(QtMessage);
     QGuiApplication app(qtArgs.argc(), qtArgs.argv());
     QByteArray picture;
     if (!RenderPicture(options.format, options.width, options.height, paint, &picture, &error)) {

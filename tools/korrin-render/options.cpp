@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 #include <type_traits>
 
@@ -193,7 +195,28 @@ constexpr OptionRow kOptions[] = {
          o.help = true;
          return true;
      }},
+    {"--version", nullptr, nullptr, "show the version and exit",
+     [](const OptionRow&, std::string_view, RenderOptions& o, std::string*) {
+         o.version = true;
+         return true;
+     }},
 };
+
+// Whether two names reach one file: the same path once made absolute and normal, with the links
+// of its existing part followed, or two names of one existing file (a hard link).
+bool NameOneFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto resolve = [&ec](const std::string& name) {
+        const fs::path absolute = fs::absolute(fs::path(name), ec);
+        return ec ? fs::path() : fs::weakly_canonical(absolute, ec);
+    };
+    const fs::path pa = resolve(a);
+    const fs::path pb = ec ? fs::path() : resolve(b);
+    if (ec) return a == b;  // names that cannot be resolved are compared as written
+    if (pa == pb) return true;
+    return fs::equivalent(pa, pb, ec) && !ec;
+}
 
 // What the whole line must hold once every option is read.
 bool CheckCombination(const RenderOptions& options, std::string* error) {
@@ -205,6 +228,18 @@ bool CheckCombination(const RenderOptions& options, std::string* error) {
     }
     if (!scene && (options.click || !options.trace.empty() || options.box.Any())) {
         *error = "--click, --trace and the box settings belong to the scene, not to --replay";
+        return false;
+    }
+    // One file written twice would keep only the later contents; the replayed trace would be
+    // lost under the picture.
+    if (!options.trace.empty() && NameOneFile(options.output, options.trace)) {
+        *error = "-o and --trace name the same file " + ShownArgument(options.output) +
+                 "; give each its own";
+        return false;
+    }
+    if (!scene && NameOneFile(options.output, options.replay)) {
+        *error = "-o names the trace that --replay reads, " + ShownArgument(options.replay) +
+                 "; give the picture a file of its own";
         return false;
     }
     return true;
@@ -230,7 +265,8 @@ std::string ShownArgument(std::string_view word) {
 bool RenderOptions::operator==(const RenderOptions& o) const {
     return replay == o.replay && width == o.width && height == o.height && output == o.output &&
            format == o.format && click == o.click && clickPoint.x == o.clickPoint.x &&
-           clickPoint.y == o.clickPoint.y && trace == o.trace && box == o.box && help == o.help;
+           clickPoint.y == o.clickPoint.y && trace == o.trace && box == o.box && help == o.help &&
+           version == o.version;
 }
 
 bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* options,
@@ -265,7 +301,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* opt
         }
         if (!row->store(*row, value, *options, error)) return false;
     }
-    return options->help || CheckCombination(*options, error);
+    return options->help || options->version || CheckCombination(*options, error);
 }
 
 std::vector<std::string> RenderArguments(const RenderOptions& o) {
@@ -294,6 +330,7 @@ std::vector<std::string> RenderArguments(const RenderOptions& o) {
     flag(o.box.fatBorder, "--fat", "--no-fat");
     flag(o.box.visible, "--visible", "--hidden");
     if (o.help) args.emplace_back("--help");
+    if (o.version) args.emplace_back("--version");
     return args;
 }
 

@@ -45,15 +45,18 @@ struct RenderOptions {
     POINT clickPoint{0, 0};
     std::string trace;  // --trace OUT.trace (scene only)
     BoxOptions box;     // scene only
-    bool help = false;  // --help
+    bool help = false;     // --help
+    bool version = false;  // --version
 
     bool operator==(const RenderOptions& other) const;
 };
 
 // Reads the arguments after the program name. Options take their argument as the next word or
-// after '=' (--size=64x48); given twice, the later one counts. Without --help the whole line must
-// make sense: --size and -o given, and nothing of the scene mixed with --replay. On a fault
-// returns false with a one-line message that names the option; options is then unspecified.
+// after '=' (--size=64x48); given twice, the later one counts. Without --help or --version the
+// whole line must make sense: --size and -o given, nothing of the scene mixed with --replay, and
+// the picture, the trace written and the trace replayed three different files (a.png and
+// ./a.png, or a link and the file it points to, are one file). On a fault returns false with a
+// one-line message that names the option; options is then unspecified.
 bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* options,
                         std::string* error);
 
