@@ -5,26 +5,15 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <string>
 
 #include "tests/support/golden_image.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string err;
-};
-
-ToolRun Render(const QStringList& args) {
-    QProcess process;
-    process.start(KORRIN_RENDER, args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                   process.readAllStandardError().toStdString()};
-}
+ToolRun Render(const QStringList& args) { return RunRender(args); }
 
 class RenderScene : public testing::Test {
 protected:
