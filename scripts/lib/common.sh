@@ -42,11 +42,15 @@ korrin_jobs() {
     echo "$n"
 }
 
-# Configures (once) and builds one preset.
+# Configures (once) and builds one preset: every target, or only those named after it
+# (korrin_build normal korrin).
 korrin_build() {
     local preset=$1
+    shift
     if [ ! -f "build/$preset/build.ninja" ]; then
         cmake --preset "$preset" >/dev/null
     fi
-    cmake --build --preset "$preset" -j "$(korrin_jobs)"
+    local targets=()
+    [ "$#" -eq 0 ] || targets=(--target "$@")
+    cmake --build --preset "$preset" -j "$(korrin_jobs)" "${targets[@]}"
 }
