@@ -3,6 +3,7 @@
 add_library(korrin_qt_surface STATIC
     ${CMAKE_CURRENT_LIST_DIR}/qt_font.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_surface.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sfnt_names.cpp
 )
 target_link_libraries(korrin_qt_surface
     PUBLIC korrin_platform_core Qt6::Gui
