@@ -1,11 +1,15 @@
 #pragma once
 // The Qt font for a logical font (font.h), chosen the same way on every machine that has the
-// fonts the project installs (fonts-liberation2):
-//   "Times New Roman" -> Liberation Serif, "Arial" and the dialog faces ("MS Sans Serif", "MS
-//   Shell Dlg", "System") and the empty face -> Liberation Sans, "Courier New" -> Liberation
-//   Mono. These are metric-compatible with the faces they stand for, so texts keep their widths.
-//   Any other face is used when installed, else Liberation Sans; the family bits of the
-//   description are not used, so a font read back from a trace maps as the original did.
+// font files the program names (qt_font_files.h):
+//   "Times New Roman" -> Korrin Serif, "Arial" and the dialog faces ("MS Sans Serif", "MS Shell
+//   Dlg", "System") and the empty face -> Korrin Sans, "Courier New" -> Korrin Mono; the names of
+//   the files' own families ("Liberation Serif", ...) map to the same. These are the Liberation
+//   fonts, metric-compatible with the faces they stand for, so texts keep their widths. Any
+//   other face is used when installed, else Korrin Sans; the family bits of the description
+//   are not used, so a font read back from a trace maps as the original did.
+// The glyphs are drawn with the same options everywhere, whatever the machine's font
+// configuration asks for: slight hinting (vertical only) and grayscale antialiasing (no
+// subpixel colours).
 // Height: positive is the cell height (ascent + descent) in pixels; the glyphs come from the
 // largest whole pixel size whose cell fits in it (Liberation Serif 16 px glyphs have a 17 px
 // cell, so height 18 uses them and leaves one free row at the bottom). Negative is the character
@@ -34,6 +38,10 @@ struct QtFont {
 
 // The family drawn for a face name.
 QString QtFontFamily(std::string_view faceName);
+
+// The face at Qt's default size: the family QtFontFamily gives, with the drawing options above.
+// Every Qt font the program draws with starts from it.
+QFont QtFontFace(std::string_view faceName);
 
 // The font for the description on that device (its resolution turns pixels into points).
 QtFont MakeQtFont(const LogicalFont& font, const QPaintDevice* device);

@@ -400,13 +400,14 @@ struct FamilyCase {
 };
 
 constexpr FamilyCase kFamilies[] = {
-    {"Times New Roman", "Liberation Serif"},
-    {"times new roman", "Liberation Serif"},
-    {"", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},
-    {"DejaVu Serif", "DejaVu Serif"},  // installed faces are used as they are
-    {"No Such Face", "Liberation Sans"},
+    {"Times New Roman", "Korrin Serif"},
+    {"times new roman", "Korrin Serif"},
+    {"", "Korrin Sans"},
+    {"Arial", "Korrin Sans"},
+    {"Courier New", "Korrin Mono"},
+    {"Liberation Serif", "Korrin Serif"},  // the files' own family, whichever generation
+    {"DejaVu Serif", "DejaVu Serif"},      // installed faces are used as they are
+    {"No Such Face", "Korrin Sans"},
 };
 
 TEST(QtFont, FacesMapToInstalledMetricCompatibleFamilies) {
