@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/support/occurrences.h"
 #include "tool_run.h"
 
 namespace {
 
-ToolRun Render(const QStringList& args) { return RunRender(args); }
+ToolRun Render(const QStringList& args, const QStringList& environment = {}) {
+    return RunRender(args, environment);
+}
 
 class KorrinRender : public testing::Test {
 protected:
@@ -207,6 +210,32 @@ TEST_F(KorrinRender, APictureReplacesAnExistingFileWhole) {
                     bytes.startsWith("%PDF-"));
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"p.pdf", "p.png", "p.svg"}));
+}
+
+// With the font files missing (the font folder empty), each file is named once on standard
+// error with the texts it is used for, and the picture is still drawn, in substitute faces.
+TEST_F(KorrinRender, MissingFontFilesAreNamedOnceAndThePictureIsStillDrawn) {
+    QTemporaryDir fonts;
+    const ToolRun run =
+        Render({"--size", "320x200", "-o", Path("s.png")}, {"KORRIN_FONT_DIR=" + fonts.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QImage(Path("s.png")).size(), QSize(320, 200));
+    EXPECT_EQ(Occurrences(run.err, "korrin: cannot load the font file "), 12) << run.err;
+    struct Case {
+        const char* file;
+        const char* usedFor;
+    };
+    const Case cases[] = {
+        {"LiberationSerif-Italic.ttf", "italic serif texts (Times New Roman)"},
+        {"LiberationSans-Regular.ttf", "regular sans-serif texts (Arial, dialogs"},
+        {"LiberationMono-BoldItalic.ttf", "bold italic monospaced texts (Courier New)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string named =
+            QDir(fonts.path()).filePath(c.file).toStdString() + ", used for " + c.usedFor;
+        EXPECT_EQ(Occurrences(run.err, named), 1) << run.err;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <string>
 
@@ -13,8 +14,14 @@ struct ToolRun {
     std::string err;
 };
 
-inline ToolRun RunRender(const QStringList& args) {
+// The environment is this program's, with the variables of `environment` ("NAME=VALUE") set.
+inline ToolRun RunRender(const QStringList& args, const QStringList& environment = {}) {
     QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& v : environment) {
+        variables.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    }
+    process.setProcessEnvironment(variables);
     process.start(QStringLiteral(KORRIN_RENDER), args);
     EXPECT_TRUE(process.waitForFinished(60000));
     return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
