@@ -7,9 +7,10 @@
 //   fonts, metric-compatible with the faces they stand for, so texts keep their widths. Any
 //   other face is used when installed, else Korrin Sans; the family bits of the description
 //   are not used, so a font read back from a trace maps as the original did.
-// The glyphs are drawn with the same options everywhere, whatever the machine's font
-// configuration asks for: slight hinting (vertical only) and grayscale antialiasing (no
-// subpixel colours).
+// The glyphs are drawn with the same options everywhere, whatever hint style or subpixel order
+// the machine's font configuration asks for: slight hinting (vertical only) and grayscale
+// antialiasing (no subpixel colours). Qt still takes one setting from the configuration: where
+// it turns antialiasing off, the glyphs are black and white.
 // Height: positive is the cell height (ascent + descent) in pixels; the glyphs come from the
 // largest whole pixel size whose cell fits in it (Liberation Serif 16 px glyphs have a 17 px
 // cell, so height 18 uses them and leaves one free row at the bottom). Negative is the character
