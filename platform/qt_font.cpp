@@ -1,10 +1,14 @@
 #include "platform/qt_font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <mutex>
 
 #include "platform/qt_font_files.h"
 
@@ -41,11 +45,27 @@ int CellOf(const QFont& font, const QPaintDevice* device) {
     return m.ascent() + m.descent();
 }
 
+// Whether a QGuiApplication exists, so that Qt can make fonts; without one, says so on standard
+// error, once per process.
+bool QtFontsAvailable() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) return true;
+    static std::once_flag reported;
+    std::call_once(reported, [] {
+        std::fprintf(stderr,
+                     "korrin: drawing text needs a QGuiApplication, and the program has none: "
+                     "construct one before drawing text (without a display, set "
+                     "QT_QPA_PLATFORM=offscreen); texts are not drawn\n");
+        std::fflush(stderr);
+    });
+    return false;
+}
+
 }  // namespace
 
 QString QtFontFamily(std::string_view faceName) {
     const QString face =
         QString::fromLatin1(faceName.data(), static_cast<qsizetype>(faceName.size()));
+    const bool available = QtFontsAvailable();
     FontKind kind = FontKind::Sans;  // for faces that are not installed
     const auto mapped =
         std::find_if(std::begin(kFaces), std::end(kFaces), [&](const FaceMapping& m) {
@@ -53,10 +73,10 @@ QString QtFontFamily(std::string_view faceName) {
         });
     if (mapped != std::end(kFaces)) {
         kind = mapped->kind;
-    } else if (QFontDatabase::hasFamily(face)) {
+    } else if (available && QFontDatabase::hasFamily(face)) {
         return face;
     }
-    return FontKindFamily(kind);
+    return available ? FontKindFamily(kind) : OwnFamilyName(kind);
 }
 
 QFont QtFontFace(std::string_view faceName) {
@@ -70,7 +90,8 @@ QFont QtFontFace(std::string_view faceName) {
     return font;
 }
 
-QtFont MakeQtFont(const LogicalFont& logical, const QPaintDevice* device) {
+std::optional<QtFont> MakeQtFont(const LogicalFont& logical, const QPaintDevice* device) {
+    if (!QtFontsAvailable()) return std::nullopt;
     QFont font = QtFontFace(logical.faceName);
     font.setWeight(logical.weight <= 0
                        ? QFont::Normal

@@ -19,10 +19,15 @@
 // Weight 0 (or less) is normal, 1..1000 is the weight on the same scale (Qt 6 uses it too).
 // Escapement turns the text counter-clockwise by tenths of a degree about its reference point;
 // orientation follows the escapement. The width is not used: glyphs keep their own proportions.
+//
+// Qt makes fonts only inside a QGuiApplication (or a QApplication). Without one, the functions
+// here do not touch Qt's font database (which would abort the program): the first call says on
+// standard error, once per process, what is missing and what to do, and no font is made.
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "platform/font.h"
@@ -37,12 +42,14 @@ struct QtFont {
     double angle = 0;    // degrees, counter-clockwise
 };
 
-// The family drawn for a face name.
+// The family drawn for a face name. Without a QGuiApplication: the program's own family for a
+// face it maps, else Korrin Sans, without looking at what is installed.
 QString QtFontFamily(std::string_view faceName);
 
 // The face at Qt's default size: the family QtFontFamily gives, with the drawing options above.
 // Every Qt font the program draws with starts from it.
 QFont QtFontFace(std::string_view faceName);
 
-// The font for the description on that device (its resolution turns pixels into points).
-QtFont MakeQtFont(const LogicalFont& font, const QPaintDevice* device);
+// The font for the description on that device (its resolution turns pixels into points);
+// nothing without a QGuiApplication.
+std::optional<QtFont> MakeQtFont(const LogicalFont& font, const QPaintDevice* device);

@@ -110,3 +110,7 @@ QString FontKindFamily(FontKind kind) {
     return QString::fromLatin1(loaded[static_cast<size_t>(kind)] ? family.family
                                                                  : family.fileFamily);
 }
+
+QString OwnFamilyName(FontKind kind) {
+    return QString::fromLatin1(kFamilies[static_cast<size_t>(kind)].family);
+}

@@ -30,3 +30,6 @@ enum class FontKind { Sans, Serif, Mono };
 // The Qt family that draws the kind: the program's own when any of its files loaded, else the
 // machine's family of the files' name. Needs a QGuiApplication.
 QString FontKindFamily(FontKind kind);
+
+// The program's own family name of the kind ("Korrin Serif"), loaded or not; needs nothing.
+QString OwnFamilyName(FontKind kind);
