@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -90,25 +91,26 @@ bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& st
     return true;
 }
 
-// Whether each family has at least one of its files loaded.
-std::array<bool, kKinds> LoadAll() {
+// Whether any of the family's files loaded.
+bool LoadFamily(const FamilyFiles& family) {
     const QDir folder(FontFolder());
-    std::array<bool, kKinds> loaded{};
-    for (size_t k = 0; k < kKinds; ++k) {
-        for (const StyleFile& style : kStyles) {
-            if (LoadFile(folder, kFamilies[k], style)) loaded[k] = true;
-        }
+    bool any = false;
+    for (const StyleFile& style : kStyles) {
+        if (LoadFile(folder, family, style)) any = true;
     }
-    return loaded;
+    return any;
 }
 
 }  // namespace
 
 QString FontKindFamily(FontKind kind) {
-    static const std::array<bool, kKinds> loaded = LoadAll();  // once, thread-safe
-    const FamilyFiles& family = kFamilies[static_cast<size_t>(kind)];
-    return QString::fromLatin1(loaded[static_cast<size_t>(kind)] ? family.family
-                                                                 : family.fileFamily);
+    // Each family at its first use, once: a program that draws no monospaced text reads none of
+    // those files. A call that finds the family loading waits for it.
+    static std::array<std::once_flag, kKinds> once;
+    static std::array<bool, kKinds> loaded{};
+    const auto k = static_cast<size_t>(kind);
+    std::call_once(once[k], [k] { loaded[k] = LoadFamily(kFamilies[k]); });
+    return QString::fromLatin1(loaded[k] ? kFamilies[k].family : kFamilies[k].fileFamily);
 }
 
 QString OwnFamilyName(FontKind kind) {

@@ -15,9 +15,9 @@
 // configured with (the CMake cache variable KORRIN_FONT_DIR, by default
 // /usr/share/fonts/truetype/liberation2).
 //
-// The files are read at the first call, once per process; calls may come from any thread, but
-// only while a QGuiApplication exists (Qt keeps application fonts in its font database), which
-// the caller makes sure of. A file that is missing or is not a font is named on standard error,
+// A family's files are read at its first use, once per process; calls may come from any thread,
+// but only while a QGuiApplication exists (Qt keeps application fonts in its font database),
+// which the caller makes sure of. A file that is missing or is not a font is named on standard error,
 // once, with the texts it is used for, and left out. A family missing only some of its styles
 // has Qt draw those from the styles it has (slanted or emboldened); a family with none of its
 // files is the machine's own family of the files' name ("Liberation Sans", ...), whichever

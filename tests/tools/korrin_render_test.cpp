@@ -212,30 +212,26 @@ TEST_F(KorrinRender, APictureReplacesAnExistingFileWhole) {
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"p.pdf", "p.png", "p.svg"}));
 }
 
-// With the font files missing (the font folder empty), each file is named once on standard
-// error with the texts it is used for, and the picture is still drawn, in substitute faces.
+// With the font files missing (the font folder empty), each file of the family the scene draws
+// in is named once on standard error with the texts it is used for, and the picture is still
+// drawn, in a substitute face. The scene's texts are all Times New Roman: the files of the other
+// families are not even read.
 TEST_F(KorrinRender, MissingFontFilesAreNamedOnceAndThePictureIsStillDrawn) {
     QTemporaryDir fonts;
     const ToolRun run =
         Render({"--size", "320x200", "-o", Path("s.png")}, {"KORRIN_FONT_DIR=" + fonts.path()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(QImage(Path("s.png")).size(), QSize(320, 200));
-    EXPECT_EQ(Occurrences(run.err, "korrin: cannot load the font file "), 12) << run.err;
-    struct Case {
-        const char* file;
-        const char* usedFor;
-    };
-    const Case cases[] = {
-        {"LiberationSerif-Italic.ttf", "italic serif texts (Times New Roman)"},
-        {"LiberationSans-Regular.ttf", "regular sans-serif texts (Arial, dialogs"},
-        {"LiberationMono-BoldItalic.ttf", "bold italic monospaced texts (Courier New)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        const std::string named =
-            QDir(fonts.path()).filePath(c.file).toStdString() + ", used for " + c.usedFor;
-        EXPECT_EQ(Occurrences(run.err, named), 1) << run.err;
+    EXPECT_EQ(Occurrences(run.err, "korrin: cannot load the font file "), 4) << run.err;
+    for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+        SCOPED_TRACE(style);
+        const std::string file = QDir(fonts.path())
+                                     .filePath(QStringLiteral("LiberationSerif-%1.ttf").arg(style))
+                                     .toStdString();
+        EXPECT_EQ(Occurrences(run.err, file + ", used for "), 1) << run.err;
     }
+    EXPECT_NE(run.err.find(", used for italic serif texts (Times New Roman): "), std::string::npos)
+        << run.err;
 }
 
 }  // namespace
