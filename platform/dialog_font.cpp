@@ -2,15 +2,12 @@
 
 #include <QFontMetrics>
 #include <QString>
-#include <QStringList>
 #include <string_view>
 
 #include "platform/qt_font.h"
 
 QFont DialogFont(const char* face, int pointSize) {
-    QFont font;
-    font.setFamilies(QStringList{QtFontFamily(face != nullptr ? std::string_view(face) : "")});
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = QtFontFace(face != nullptr ? std::string_view(face) : "");
     font.setPointSize(pointSize > 0 ? pointSize : 8);
     return font;
 }

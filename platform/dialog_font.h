@@ -5,8 +5,8 @@
 
 #include "platform/dialog_template.h"
 
-// The font a template names, as an installed font, mapped like every other face of the
-// program (QtFontFamily): "MS Sans Serif" is not on Linux and becomes "Liberation Sans", whose
+// The font a template names, mapped and drawn like every other face of the program
+// (QtFontFace): "MS Sans Serif" is not on Linux and becomes Korrin Sans (Liberation Sans), whose
 // letters have the widths of the platform's standard sans-serif, so texts fill their controls
 // as they were laid out. pointSize is in points (1/72 inch) of the screen's logical dpi; 0 or
 // less means 8.

@@ -1,10 +1,16 @@
 #include "platform/qt_font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <mutex>
+
+#include "platform/qt_font_files.h"
 
 namespace {
 
@@ -13,20 +19,21 @@ constexpr int kLargestSize = 2048;
 
 struct FaceMapping {
     const char* face;
-    const char* family;
+    FontKind kind;
 };
 
 constexpr FaceMapping kFaces[] = {
-    {"", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Arial", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"MS Shell Dlg", "Liberation Sans"},
-    {"System", "Liberation Sans"},
+    {"", FontKind::Sans},
+    {"Times New Roman", FontKind::Serif},
+    {"Arial", FontKind::Sans},
+    {"Courier New", FontKind::Mono},
+    {"MS Sans Serif", FontKind::Sans},
+    {"MS Shell Dlg", FontKind::Sans},
+    {"System", FontKind::Sans},
+    {"Liberation Sans", FontKind::Sans},
+    {"Liberation Serif", FontKind::Serif},
+    {"Liberation Mono", FontKind::Mono},
 };
-
-constexpr const char* kFallbackFamily = "Liberation Sans";
 
 QFont WithPixelSize(QFont font, int pixels) {
     font.setPixelSize(pixels);
@@ -38,25 +45,54 @@ int CellOf(const QFont& font, const QPaintDevice* device) {
     return m.ascent() + m.descent();
 }
 
+// Whether a QGuiApplication exists, so that Qt can make fonts; without one, says so on standard
+// error, once per process.
+bool QtFontsAvailable() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) return true;
+    static std::once_flag reported;
+    std::call_once(reported, [] {
+        std::fprintf(stderr,
+                     "korrin: drawing text needs a QGuiApplication, and the program has none: "
+                     "construct one before drawing text (without a display, set "
+                     "QT_QPA_PLATFORM=offscreen); texts are not drawn\n");
+        std::fflush(stderr);
+    });
+    return false;
+}
+
 }  // namespace
 
 QString QtFontFamily(std::string_view faceName) {
-    for (const FaceMapping& m : kFaces) {
-        if (faceName.size() == std::char_traits<char>::length(m.face) &&
-            QString::fromLatin1(faceName.data(), static_cast<qsizetype>(faceName.size()))
-                    .compare(QLatin1String(m.face), Qt::CaseInsensitive) == 0) {
-            return QString::fromLatin1(m.family);
-        }
-    }
     const QString face =
         QString::fromLatin1(faceName.data(), static_cast<qsizetype>(faceName.size()));
-    return QFontDatabase::hasFamily(face) ? face : QString::fromLatin1(kFallbackFamily);
+    const bool available = QtFontsAvailable();
+    FontKind kind = FontKind::Sans;  // for faces that are not installed
+    const auto mapped =
+        std::find_if(std::begin(kFaces), std::end(kFaces), [&](const FaceMapping& m) {
+            return face.compare(QLatin1String(m.face), Qt::CaseInsensitive) == 0;
+        });
+    if (mapped != std::end(kFaces)) {
+        kind = mapped->kind;
+    } else if (available && QFontDatabase::hasFamily(face)) {
+        return face;
+    }
+    return available ? FontKindFamily(kind) : OwnFamilyName(kind);
 }
 
-QtFont MakeQtFont(const LogicalFont& logical, const QPaintDevice* device) {
+QFont QtFontFace(std::string_view faceName) {
     QFont font;
-    font.setFamilies(QStringList{QtFontFamily(logical.faceName)});
-    font.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
+    font.setFamilies(QStringList{QtFontFamily(faceName)});
+    font.setStyleHint(QFont::AnyStyle, static_cast<QFont::StyleStrategy>(
+                                           QFont::PreferMatch | QFont::NoSubpixelAntialias));
+    // Slight hinting, as the usual font configuration has it, but asked for explicitly: the
+    // configuration's own hint style is then not consulted.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+std::optional<QtFont> MakeQtFont(const LogicalFont& logical, const QPaintDevice* device) {
+    if (!QtFontsAvailable()) return std::nullopt;
+    QFont font = QtFontFace(logical.faceName);
     font.setWeight(logical.weight <= 0
                        ? QFont::Normal
                        : static_cast<QFont::Weight>(std::min(logical.weight, 1000)));

@@ -38,7 +38,8 @@ QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue
 }  // namespace
 
 // Everything that needs Qt: the painter (for texts, and for all drawing on non-image devices),
-// the font in use, and the 32-bit copy of an image of another format.
+// the font in use (made at the first text after a selection), and the 32-bit copy of an image of
+// another format.
 struct QtSurface::Painting {
     QImage* target = nullptr;  // an image of another format, written back at the end
     QImage copy;
@@ -96,7 +97,6 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
         p.painter.setBrush(Qt::white);
         p.painter.setBackgroundMode(Qt::TransparentMode);  // texts fill their cell themselves
     }
-    OnSelectFont(CurrentFont());
 }
 
 QtSurface::~QtSurface() {
@@ -197,7 +197,13 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
     Painting& p = *m_painting;
-    if (text.empty() || !p.active || !p.font) return;
+    if (text.empty() || !p.active) return;
+    if (!p.font) {
+        // Without a QGuiApplication there is no font, and no text: lines and pixels still are.
+        p.font = MakeQtFont(CurrentFont(), p.painter.device());
+        if (!p.font) return;
+        p.painter.setFont(p.font->font);
+    }
     const QtFont& f = *p.font;
     // Unturned text runs right and down from (x, y): from beyond the right or the bottom edge,
     // or from more than a cell above the top, none of it reaches the device, however long it
@@ -230,9 +236,6 @@ void QtSurface::OnTextOut(int x, int y, std::string_view text) {
     p.painter.restore();
 }
 
-void QtSurface::OnSelectFont(const LogicalFont& font) {
-    Painting& p = *m_painting;
-    if (!p.active) return;
-    p.font.emplace(MakeQtFont(font, p.painter.device()));
-    p.painter.setFont(p.font->font);
+void QtSurface::OnSelectFont(const LogicalFont&) {
+    m_painting->font.reset();  // made from CurrentFont() by the next text
 }

@@ -11,7 +11,9 @@
 // - On vector devices (SVG, PDF, printers) rectangles and pixels are still filled boxes; lines
 //   become one-pixel cosmetic segments between the first and last pixel the rule sets inside the
 //   device, so a vector file gets straight lines instead of pixel stairs.
-// Texts go through a QPainter on every device, in the font selected (qt_font.h).
+// Texts go through a QPainter on every device, in the font selected (qt_font.h). Qt draws texts
+// only inside a QGuiApplication: without one, texts are not drawn (and the first says so on
+// standard error), while lines, rectangles and pixels still are.
 //
 // The surface owns a QPainter on the device from construction to destruction, so nothing else may
 // paint on the device meanwhile, and the device must stay as it is (not resized or reassigned).

@@ -244,7 +244,8 @@ constexpr char kText[] = "x = 12.500";
          [](QPainter& painter) {
              // The same work as the surface, with the surface's glyphs: measure, fill the
              // cell, draw the glyphs.
-             static const QtFont mapped = MakeQtFont(TextFont().GetLogicalFont(), painter.device());
+             static const QtFont mapped =
+                 *MakeQtFont(TextFont().GetLogicalFont(), painter.device());
              painter.setFont(mapped.font);
              for (int64_t i = 0; i < kTexts; ++i) {
                  const QString text = QString::fromLatin1(kText, sizeof kText - 1);

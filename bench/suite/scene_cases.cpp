@@ -16,6 +16,7 @@
 #include "app/scene.h"
 #include "bench/suite/support.h"
 #include "platform/buffer_surface.h"
+#include "platform/qt_font.h"
 #include "platform/qt_surface.h"
 #include "platform/surface.h"
 
@@ -83,7 +84,7 @@ void PaintByHand(QPainter& painter, const std::vector<Primitive>& primitives) {
     painter.setBrush(Qt::white);
     painter.setBackground(Qt::white);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font = QtFontFace("");
     font.setPixelSize(14);
     painter.setFont(font);
     int ascent = QFontMetrics(font).ascent();
@@ -109,8 +110,7 @@ void PaintByHand(QPainter& painter, const std::vector<Primitive>& primitives) {
                 painter.drawText(p.a, p.b + ascent, QString::fromLatin1(p.text.c_str()));
                 break;
             case Primitive::Font:
-                font = QFont(p.font.faceName.empty() ? QStringLiteral("Liberation Sans")
-                                                     : QStringLiteral("Liberation Serif"));
+                font = QtFontFace(p.font.faceName);
                 font.setPixelSize(p.font.height > 2 ? p.font.height - 2 : 14);
                 font.setItalic(p.font.italic != 0);
                 font.setWeight(p.font.weight >= 600 ? QFont::DemiBold : QFont::Normal);

@@ -62,8 +62,8 @@ TEST(DialogWindow, DialogUnitsFollowTheFont) {
     dlg.DoModal();
 }
 
-TEST(DialogWindow, PlatformFontBecomesLiberationSans) {
-    EXPECT_EQ(QFontInfo(DialogFont("MS Sans Serif", 8)).family().toStdString(), "Liberation Sans");
+TEST(DialogWindow, PlatformFontBecomesKorrinSans) {
+    EXPECT_EQ(QFontInfo(DialogFont("MS Sans Serif", 8)).family().toStdString(), "Korrin Sans");
 }
 
 TEST(DialogWindow, IconControlShowsTheProvidedIcon) {

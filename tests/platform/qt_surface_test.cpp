@@ -295,7 +295,7 @@ TEST(QtSurface, TextCellsHaveTheFontsHeightAndTurnAboutTheReferencePoint) {
         {
             QtSurface surface(&image);
             if (c.height != 0) SelectFont(surface.hdc(), &font);
-            const QtFont mapped = MakeQtFont(surface.CurrentFont(), &image);
+            const QtFont mapped = *MakeQtFont(surface.CurrentFont(), &image);
             advance = mapped.metrics.horizontalAdvance("Hello");
             TextOutA(surface.hdc(), 50, 60, "Hello", 5);
             TextOutA(surface.hdc(), 0, 0, "Hello", 0);  // draws nothing
@@ -341,7 +341,7 @@ TEST(QtSurface, TextInsideARectangleStaysOnTop) {
 TEST(QtSurface, TextsAtTheEdgesShowWhatLiesOnTheImage) {
     constexpr int kWidth = 80, kHeight = 50;
     QImage probe(1, 1, QImage::Format_RGB32);
-    const QtFont mapped = MakeQtFont(Surface::DefaultFont().GetLogicalFont(), &probe);
+    const QtFont mapped = *MakeQtFont(Surface::DefaultFont().GetLogicalFont(), &probe);
     const int advance = mapped.metrics.horizontalAdvance("WWW");
     const int cell = mapped.cellHeight;
     ASSERT_GT(cell, 4);
@@ -400,13 +400,14 @@ struct FamilyCase {
 };
 
 constexpr FamilyCase kFamilies[] = {
-    {"Times New Roman", "Liberation Serif"},
-    {"times new roman", "Liberation Serif"},
-    {"", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},
-    {"DejaVu Serif", "DejaVu Serif"},  // installed faces are used as they are
-    {"No Such Face", "Liberation Sans"},
+    {"Times New Roman", "Korrin Serif"},
+    {"times new roman", "Korrin Serif"},
+    {"", "Korrin Sans"},
+    {"Arial", "Korrin Sans"},
+    {"Courier New", "Korrin Mono"},
+    {"Liberation Serif", "Korrin Serif"},  // the files' own family, whichever generation
+    {"DejaVu Serif", "DejaVu Serif"},      // installed faces are used as they are
+    {"No Such Face", "Korrin Sans"},
 };
 
 TEST(QtFont, FacesMapToInstalledMetricCompatibleFamilies) {
@@ -415,7 +416,7 @@ TEST(QtFont, FacesMapToInstalledMetricCompatibleFamilies) {
         LogicalFont logical;
         logical.height = 16;
         logical.faceName = c.face;
-        const QtFont font = MakeQtFont(logical, nullptr);
+        const QtFont font = *MakeQtFont(logical, nullptr);
         EXPECT_EQ(QFontInfo(font.font).family().toStdString(), c.family);
     }
 }
@@ -426,19 +427,19 @@ TEST(QtFont, WeightItalicAndHeights) {
     logical.height = 12;
     logical.weight = 600;
     logical.italic = 1;
-    QtFont font = MakeQtFont(logical, nullptr);
+    QtFont font = *MakeQtFont(logical, nullptr);
     EXPECT_TRUE(QFontInfo(font.font).bold());
     EXPECT_TRUE(QFontInfo(font.font).italic());
     EXPECT_EQ(font.cellHeight, 12);
 
     for (const int weight : {0, -100}) {
         logical.weight = weight;
-        EXPECT_EQ(QFontInfo(MakeQtFont(logical, nullptr).font).weight(), QFont::Normal);
+        EXPECT_EQ(QFontInfo(MakeQtFont(logical, nullptr)->font).weight(), QFont::Normal);
     }
     // Heights beyond what can be drawn stay sane.
     for (const int height : {2147483647, -2147483647 - 1}) {
         logical.height = height;
-        font = MakeQtFont(logical, nullptr);
+        font = *MakeQtFont(logical, nullptr);
         EXPECT_GT(font.cellHeight, 2000);
         EXPECT_LT(font.cellHeight, 2600);
     }

@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/occurrences.h"
 #include "tool_run.h"
 
 namespace {
 
-ToolRun Render(const QStringList& args) { return RunRender(args); }
+ToolRun Render(const QStringList& args, const QStringList& environment = {}) {
+    return RunRender(args, environment);
+}
 
 class KorrinRender : public testing::Test {
 protected:
@@ -238,13 +241,10 @@ TEST_F(KorrinRender, VersionIsThatOfTheVersionRecord) {
 // A command-line tool prints its own messages only: a successful run prints nothing, even where
 // Qt would have a note to make (no XDG_RUNTIME_DIR, as under a bare service or a container).
 TEST_F(KorrinRender, ASuccessfulRunPrintsNothing) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     for (const char* name : {"p.png", "p.svg", "p.pdf"}) {
         SCOPED_TRACE(name);
-        const ToolRun run =
-            RunRender({"--size", "64x48", "-o", Path(name), "--trace", Path("p.trace")},
-                      environment);
+        const ToolRun run = Render({"--size", "64x48", "-o", Path(name), "--trace", Path("p.trace")},
+                                   {"XDG_RUNTIME_DIR="});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "");
@@ -324,6 +324,28 @@ TEST_F(KorrinRender, TheExamplesOfTheReadmeAndTheHelpWork) {
                 << "the click misses the box";
         }
     }
+}
+
+// With the font files missing (the font folder empty), each file of the family the scene draws
+// in is named once on standard error with the texts it is used for, and the picture is still
+// drawn, in a substitute face. The scene's texts are all Times New Roman: the files of the other
+// families are not even read.
+TEST_F(KorrinRender, MissingFontFilesAreNamedOnceAndThePictureIsStillDrawn) {
+    QTemporaryDir fonts;
+    const ToolRun run =
+        Render({"--size", "320x200", "-o", Path("s.png")}, {"KORRIN_FONT_DIR=" + fonts.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QImage(Path("s.png")).size(), QSize(320, 200));
+    EXPECT_EQ(Occurrences(run.err, "korrin: cannot load the font file "), 4) << run.err;
+    for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+        SCOPED_TRACE(style);
+        const std::string file = QDir(fonts.path())
+                                     .filePath(QStringLiteral("LiberationSerif-%1.ttf").arg(style))
+                                     .toStdString();
+        EXPECT_EQ(Occurrences(run.err, file + ", used for "), 1) << run.err;
+    }
+    EXPECT_NE(run.err.find(", used for italic serif texts (Times New Roman): "), std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -14,15 +14,15 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs the tool with the arguments, in the test's environment or the one given, in the test's
-// working folder or the one given.
-inline ToolRun RunRender(const QStringList& args,
-                         const QProcessEnvironment& environment =
-                             QProcessEnvironment::systemEnvironment(),
-                         const QString& workingFolder = QString()) {
+// The environment is this program's, with the variables of `environment` ("NAME=VALUE") set;
+// "NAME=" leaves one empty, which programs take as not set.
+inline ToolRun RunRender(const QStringList& args, const QStringList& environment = {}) {
     QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& v : environment) {
+        variables.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    }
+    process.setProcessEnvironment(variables);
     process.start(QStringLiteral(KORRIN_RENDER), args);
     EXPECT_TRUE(process.waitForFinished(60000));
     return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

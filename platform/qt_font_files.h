@@ -1,0 +1,35 @@
+#pragma once
+// The font files the program draws its texts with, loaded as Qt application fonts under family
+// names of the program's own. The files' own family names ("Liberation Sans", ...) are also
+// those of the older generation of the same fonts, which many machines have installed beside
+// them; under names that nothing else provides, the faces come from exactly these files,
+// whatever else the machine's font configuration offers.
+//
+//   kind   family          files in the font folder (from fonts-liberation2)
+//   Sans   "Korrin Sans"   LiberationSans-Regular.ttf, -Bold, -Italic, -BoldItalic
+//   Serif  "Korrin Serif"  LiberationSerif-Regular.ttf, -Bold, -Italic, -BoldItalic
+//   Mono   "Korrin Mono"   LiberationMono-Regular.ttf, -Bold, -Italic, -BoldItalic
+//
+// The font folder: the environment variable KORRIN_FONT_DIR when it is set and not empty (for
+// packagers that install the fonts elsewhere, and for tests), else the folder the build was
+// configured with (the CMake cache variable KORRIN_FONT_DIR, by default
+// /usr/share/fonts/truetype/liberation2).
+//
+// A family's files are read at its first use, once per process; calls may come from any thread,
+// but only while a QGuiApplication exists (Qt keeps application fonts in its font database),
+// which the caller makes sure of. A file that is missing or is not a font is named on standard error,
+// once, with the texts it is used for, and left out. A family missing only some of its styles
+// has Qt draw those from the styles it has (slanted or emboldened); a family with none of its
+// files is the machine's own family of the files' name ("Liberation Sans", ...), whichever
+// generation the font configuration gives, and pictures may then differ from machine to machine.
+
+#include <QString>
+
+enum class FontKind { Sans, Serif, Mono };
+
+// The Qt family that draws the kind: the program's own when any of its files loaded, else the
+// machine's family of the files' name. Needs a QGuiApplication.
+QString FontKindFamily(FontKind kind);
+
+// The program's own family name of the kind ("Korrin Serif"), loaded or not; needs nothing.
+QString OwnFamilyName(FontKind kind);
