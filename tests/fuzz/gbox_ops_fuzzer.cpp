@@ -6,6 +6,7 @@
 // limit, and surface coordinates that did not come from the box's own world-to-pixel mapping.
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,9 +43,12 @@ public:
         size_t length;
     };
 
-    explicit CallLog(RECT clip) : m_clip(clip) {}
+    // The calls go to `store`, emptied here. Every run logs into the same store, which keeps
+    // its capacity: a frame at the tick limit logs tens of thousands of calls, and growing a
+    // fresh vector to that in every run was a tenth of the time of such runs.
+    CallLog(RECT clip, std::vector<Call>& store) : calls(store), m_clip(clip) { calls.clear(); }
     RECT ClipBox() const override { return m_clip; }
-    std::vector<Call> calls;
+    std::vector<Call>& calls;
     long long pixels = 0;
     POINT firstPixel{};
     RECT pixelBox{};  // inclusive bounds of every pixel set
@@ -109,12 +115,34 @@ double AnyDouble(FuzzedDataProvider& in) {
     return in.ConsumeFloatingPoint<double>();
 }
 
+// True for one of n values of the next choice (n up to 256: one byte). The value is the middle
+// one: a used-up input reads as 0, and the fuzzer writes runs of 0x00 and 0xFF far more often
+// than other bytes, so an end value would come much more often than once in n.
+bool OneIn(FuzzedDataProvider& in, int n) { return in.ConsumeIntegralInRange<int>(0, n - 1) == n / 2; }
+
+// Ints at the edges of what the box treats differently: zero and one, percentages at and past
+// 100, the 32-bit limits. kTickLimitEdges are the tick limit's floor and ceiling and one past
+// each.
+constexpr int kEdgeInts[] = {0, 1, -1, 2, 4, 100, 101, 1 << 20, std::numeric_limits<int>::max(),
+                             std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1};
+constexpr int kTickLimitEdges[] = {4096, 4097, 32768, 32769};
+
+// Half the time one of the edge values, each as likely as another; else any int.
 int AnyInt(FuzzedDataProvider& in) {
-    constexpr int kSpecial[] = {0, 1, -1, 2, 4, 100, 101, 4096, 4097, 32768, 32769, 1 << 20,
-                                std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
-                                std::numeric_limits<int>::min() + 1};
-    if (in.ConsumeBool()) return in.PickValueInArray(kSpecial);
-    return in.ConsumeIntegral<int>();
+    if (!in.ConsumeBool()) return in.ConsumeIntegral<int>();
+    constexpr size_t kEdges = std::size(kEdgeInts);
+    const size_t i = in.ConsumeIntegralInRange<size_t>(0, kEdges + std::size(kTickLimitEdges) - 1);
+    return i < kEdges ? kEdgeInts[i] : kTickLimitEdges[i - kEdges];
+}
+
+// A tick count: as AnyInt, but a count at the edges of the tick limit comes once in 256 choices,
+// not once in 8. A frame at the limit's floor draws 8194 tick lines and 4098 labels, some 6 ms
+// in this build against 10 us for the default frame, and makes the same checks as a smaller
+// one; at one in 8 such frames took two thirds of the fuzzer's time. Inputs that hold such a
+// count stay in the corpus, so the fuzzer still draws several of these frames a second.
+int TickCount(FuzzedDataProvider& in) {
+    if (OneIn(in, 256)) return in.PickValueInArray(kTickLimitEdges);
+    return in.ConsumeBool() ? in.PickValueInArray(kEdgeInts) : in.ConsumeIntegral<int>();
 }
 
 RECT AnyRect(FuzzedDataProvider& in) { return RECT{AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in)}; }
@@ -187,10 +215,13 @@ void CheckFrame(const GBox& box, const CallLog& log, size_t from) {
     const int64_t yLimit = GBox::TickLimit(int64_t{frame.bottom} - frame.top);
     const int64_t xLines = box.m_showTicks && xTicks > 0 && xTicks <= xLimit ? xTicks + 1LL : 0;
     const int64_t yLines = box.m_showTicks && yTicks > 0 && yTicks <= yLimit ? yTicks + 1LL : 0;
-    Check(static_cast<int64_t>(log.Count(Kind::LineTo, k)) == xLines + yLines,
-          "tick lines: count + 1 per edge within the limit, none beyond it");
-    Check(static_cast<int64_t>(log.Count(Kind::TextOut, k)) <= (xLines + 1) / 2 + (yLines + 1) / 2,
-          "at most one label per major tick");
+    int64_t lines = 0, labels = 0;
+    for (size_t i = k; i < log.calls.size(); ++i) {
+        lines += log.calls[i].kind == Kind::LineTo;
+        labels += log.calls[i].kind == Kind::TextOut;
+    }
+    Check(lines == xLines + yLines, "tick lines: count + 1 per edge within the limit, none beyond it");
+    Check(labels <= (xLines + 1) / 2 + (yLines + 1) / 2, "at most one label per major tick");
     for (int64_t i = 0; i < xLines + yLines; ++i, k += 2) {
         const CallLog::Call& line = log.calls.at(k + 1);
         Check(log.calls.at(k).kind == Kind::MoveTo && line.kind == Kind::LineTo, "tick pairs");
@@ -220,6 +251,40 @@ void DrawOnPixels(const CallLog& log, HDC pixels) {
     }
 }
 
+// The pixels of the redraw. One buffer for the largest surface is allocated once, not one a
+// run: allocating and clearing up to a megapixel took nine tenths of the fuzzer's time. A surface
+// of n pixels lies at the end of it, and the sanitizer is told that every other pixel of the
+// buffer is not to be touched, so a write before or after the surface's pixels is caught as on
+// a buffer of its own (past the buffer's end lies the allocation's own guard). The pixels are
+// not cleared: the redraw only writes them.
+class PixelPool {
+public:
+    static constexpr int kMaxSide = 1024;
+
+    PixelBuffer Take(int width, int height) {
+        ASAN_POISON_MEMORY_REGION(m_open.data(), m_open.size_bytes());
+        const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+        // The first pixel starts a granule of the sanitizer's shadow (8 bytes, two pixels), so
+        // the pixel just before it can be marked; an odd count leaves one marked pixel after.
+        uint32_t* const bits = m_bits.get() + kPixels - (n + 1) / 2 * 2;
+        m_open = std::span(bits, n);
+        ASAN_UNPOISON_MEMORY_REGION(m_open.data(), m_open.size_bytes());
+        // An empty surface has no bits, as an empty buffer of its own would have: its drawing
+        // then goes to the surface's hooks.
+        return PixelBuffer{n == 0 ? nullptr : bits, width, height, width};
+    }
+
+private:
+    static constexpr size_t kPixels = size_t{kMaxSide} * kMaxSide;
+
+    std::unique_ptr<uint32_t[]> m_bits = [] {
+        std::unique_ptr<uint32_t[]> bits(new uint32_t[kPixels]);
+        ASAN_POISON_MEMORY_REGION(bits.get(), kPixels * sizeof(uint32_t));
+        return bits;
+    }();
+    std::span<uint32_t> m_open;  // the pixels the current surface may write
+};
+
 // A box laid out on a surface of that size, drawn and plotted at random.
 constexpr int kSteps = 32;
 
@@ -229,12 +294,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     GBox boxes[2];
     CFont font;
-    const RECT clip{0, 0, in.ConsumeIntegralInRange<int>(0, 1024),
-                    in.ConsumeIntegralInRange<int>(0, 1024)};
-    CallLog log(clip);
+    // Sides mostly up to 32 pixels, one surface in 64 up to 256 and one in 1024 up to the
+    // largest. The raster rules clip alike at every size, but every fill of a frame's inside or
+    // of a marker costs what the surface holds: 4 ms for a megapixel in this build, 4 us for
+    // 32 x 32.
+    const int most = !OneIn(in, 64) ? 32 : OneIn(in, 16) ? PixelPool::kMaxSide : 256;
+    const RECT clip{0, 0, in.ConsumeIntegralInRange<int>(0, most),
+                    in.ConsumeIntegralInRange<int>(0, most)};
+    static std::vector<CallLog::Call> store;
+    CallLog log(clip, store);
     HDC dc = log.hdc();
-    std::vector<uint32_t> bits(static_cast<size_t>(clip.right) * static_cast<size_t>(clip.bottom));
-    BufferSurface pixels(PixelBuffer{bits.data(), clip.right, clip.bottom, clip.right});
+    static PixelPool pool;
+    BufferSurface pixels(pool.Take(clip.right, clip.bottom));
 
     for (int step = 0; step < kSteps && in.remaining_bytes() > 0; ++step) {
         GBox& box = boxes[in.ConsumeIntegralInRange<int>(0, 1)];
@@ -265,8 +336,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 2: {
-                int t[6];
-                for (int& v : t) v = AnyInt(in);
+                int t[6] = {TickCount(in), TickCount(in)};
+                for (int& v : std::span(t).subspan(2)) v = AnyInt(in);
                 box.SetTicks(t[0], t[1], t[2], t[3], t[4], t[5]);
                 int got[6];
                 box.GetTicks(&got[0], &got[1], &got[2], &got[3], &got[4], &got[5]);

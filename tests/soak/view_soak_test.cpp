@@ -1,22 +1,20 @@
 // 10 000 paints of the demo view, a real window on the offscreen platform, each with new random
 // settings of g_box (hostile values among them) and a random view size. Every paint must end
-// and memory must not grow: the resident size after the last paint stays within 1 MiB of that
+// and memory must not grow: the memory in use after the last paint stays within 1 MiB of that
 // after the hundredth, when every cache a paint fills (fonts, glyphs, the backing store) is
 // warm.
 //
+// What "memory in use" is depends on the build. Normally it is the resident size, every page
+// the program holds. Under AddressSanitizer it is the live heap, the bytes of the blocks not yet
+// freed as the sanitizer's allocator counts them: there the resident size also holds the
+// sanitizer's own bookkeeping, which grows with no growth of the program's memory (freed blocks
+// wait in a quarantine, 256 MiB by default, so that a use after free is still caught; and the
+// allocation stack of every new call path is kept for reports). Measured with the defaults,
+// 10 000 paints add 450 to 600 MiB of resident size while the live heap changes by 40 KiB. The
+// sanitizer runs with its defaults, or the environment's ASAN_OPTIONS.
+//
 // The seed is printed; KORRIN_SOAK_SEED=<n> repeats a run, KORRIN_SOAK_PAINTS=<n> changes its
 // length.
-//
-// Under AddressSanitizer the resident size also holds the sanitizer's own bookkeeping, which
-// grows with no growth of the program's memory: freed blocks wait in a quarantine (256 MiB
-// globally and 1 MiB per thread by default) before they are reused, and the allocation stack of
-// every new call path is kept for reports (the stack depot). Measured with the defaults, 10 000
-// paints add about 9 MiB of resident size while the live heap changes by 40 KiB. So this
-// program turns the quarantine off and keeps two frames of allocation stack (the environment's
-// ASAN_OPTIONS still override both, e.g. malloc_context_size=30 for full stacks when chasing a
-// report); every access is still checked, and the stack of a bad access is still whole. It
-// also checks the sanitizer allocator's count of live heap bytes against the same 1 MiB, which
-// no bookkeeping blurs.
 
 #include <gtest/gtest.h>
 
@@ -45,9 +43,6 @@
 #endif
 
 #if defined(KORRIN_ASAN)
-extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:malloc_context_size=2";
-}
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -62,13 +57,16 @@ int64_t ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-int64_t LiveHeapBytes() {
+// The memory in use, in bytes, as the comment at the top says; kMemoryInUse names it.
 #if defined(KORRIN_ASAN)
-    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+constexpr bool kInUseIsResident = false;
+constexpr const char* kMemoryInUse = "live heap";
+int64_t MemoryInUse() { return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes()); }
 #else
-    return 0;
+constexpr bool kInUseIsResident = true;
+constexpr const char* kMemoryInUse = "resident size";
+int64_t MemoryInUse() { return ResidentBytes(); }
 #endif
-}
 
 uint64_t EnvNumber(const char* name, uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -166,7 +164,7 @@ TEST(ViewSoak, ThousandsOfRandomPaintsEndAndMemoryStaysFlat) {
     QCoreApplication::processEvents();
 
     Settings settings(seed);
-    int64_t residentAt100 = 0, heapAt100 = 0;
+    int64_t inUseAt100 = 0, residentAt100 = 0;
     for (int i = 1; i <= count; ++i) {
         settings.Apply(g_box);
         // A new size repaints by itself (the class redraws on every resize); let it happen,
@@ -178,25 +176,22 @@ TEST(ViewSoak, ThousandsOfRandomPaintsEndAndMemoryStaysFlat) {
         view.UpdateWindow();
         ASSERT_EQ(view.paints, before + 1) << "paint " << i << " (seed " << seed << ")";
         if (i == 100) {
+            inUseAt100 = MemoryInUse();
             residentAt100 = ResidentBytes();
-            heapAt100 = LiveHeapBytes();
         }
     }
+    const int64_t inUseAtEnd = MemoryInUse();
     const int64_t residentAtEnd = ResidentBytes();
-    const int64_t heapAtEnd = LiveHeapBytes();
-    std::printf("soak: resident %lld KiB after paint 100, %lld KiB after paint %d\n",
-                static_cast<long long>(residentAt100 / 1024),
-                static_cast<long long>(residentAtEnd / 1024), count);
-    EXPECT_LE(residentAtEnd - residentAt100, kMiB) << "seed " << seed;
-#if defined(KORRIN_ASAN)
-    std::printf("soak: live heap %lld KiB after paint 100, %lld KiB after paint %d\n",
-                static_cast<long long>(heapAt100 / 1024),
-                static_cast<long long>(heapAtEnd / 1024), count);
-    EXPECT_LE(heapAtEnd - heapAt100, kMiB) << "seed " << seed;
-#else
-    (void)heapAt100;
-    (void)heapAtEnd;
-#endif
+    std::printf("soak: %s %lld KiB after paint 100, %lld KiB after paint %d\n", kMemoryInUse,
+                static_cast<long long>(inUseAt100 / 1024),
+                static_cast<long long>(inUseAtEnd / 1024), count);
+    if (!kInUseIsResident) {
+        std::printf("soak: resident size %lld KiB after paint 100, %lld KiB after paint %d "
+                    "(with the sanitizer's bookkeeping; not checked)\n",
+                    static_cast<long long>(residentAt100 / 1024),
+                    static_cast<long long>(residentAtEnd / 1024), count);
+    }
+    EXPECT_LE(inUseAtEnd - inUseAt100, kMiB) << kMemoryInUse << ", seed " << seed;
     g_box = defaults;
 }
 
