@@ -2,8 +2,8 @@
 // CAboutDlg: the About box (template IDD_ABOUTBOX): the program's icon, its name and version,
 // one line on what it is, and OK.
 
-#include "platform/data_exchange.h"
-#include "platform/dialog.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog.h"
 
 class CAboutDlg : public CDialog {
 public:

@@ -1,7 +1,7 @@
 #include "app/childview.h"
 
 #include "app/scene.h"
-#include "platform/paintdc.h"
+#include "platform/ui/paintdc.h"
 
 // The globals are made in this order before the application starts: the click readout,
 // g_box, g_box2, then the application object (korrin.cpp); at exit they go in reverse. The

@@ -5,7 +5,7 @@
 // repaints. The view keeps no state of its own.
 
 #include "gbox/gbox.h"
-#include "platform/wnd.h"
+#include "platform/ui/wnd.h"
 
 // The click readout: the client pixel and world point of the last click that fell inside the
 // box's world window, (0, 0) and 0.0 until then. Written only by the click handler, read only

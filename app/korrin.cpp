@@ -1,7 +1,7 @@
 #include "app/korrin.h"
 
 #include "app/mainfrm.h"
-#include "platform/framework_ids.h"
+#include "platform/framework/framework_ids.h"
 #include "res/resource.h"
 
 // Construction order of the globals: the click readout (constant-initialised), g_box and g_box2

@@ -2,7 +2,7 @@
 // The bench's application object: its start-up creates and shows the main frame, and it
 // handles the About command. Everything else the application takes (Exit) is the framework's.
 
-#include "platform/winapp.h"
+#include "platform/ui/winapp.h"
 
 class CKorrinApp : public CWinApp {
 public:

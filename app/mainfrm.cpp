@@ -2,7 +2,7 @@
 
 #include "app/childview.h"
 #include "dialogs/dlggbox.h"
-#include "platform/trace.h"
+#include "platform/framework/diagnostics.h"
 #include "res/resource.h"
 
 CMainFrame::CMainFrame() = default;

@@ -4,9 +4,9 @@
 // "test1" and "test2" edit g_box and g_box2 in the settings dialog, "Redraw" repaints.
 
 #include "app/childview.h"
-#include "platform/control_bars.h"
-#include "platform/frame.h"
-#include "platform/framework_ids.h"
+#include "platform/ui/control_bars.h"
+#include "platform/ui/frame.h"
+#include "platform/framework/framework_ids.h"
 
 class CMainFrame : public CFrameWnd {
 public:

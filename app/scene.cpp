@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/font.h"
-#include "platform/text.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/text.h"
 
 namespace {
 

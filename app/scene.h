@@ -3,8 +3,8 @@
 // any surface and any box, so the view, off-screen renderings and tests run the same code.
 
 #include "gbox/gbox.h"
-#include "platform/gdi.h"
-#include "platform/types.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/types.h"
 
 // The click readout the scene prints: the client pixel and the world point of the last click
 // that fell inside the box.

@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "app/childview.h"
-#include "platform/qt_cursor.h"
-#include "platform/toolkit_arguments.h"
+#include "platform/qt/qt_cursor.h"
+#include "platform/framework/toolkit_arguments.h"
 
 namespace {
 

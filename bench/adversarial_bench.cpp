@@ -22,8 +22,8 @@
 #include <utility>
 
 #include "app/scene.h"
-#include "platform/qt_surface.h"
-#include "platform/wnd.h"
+#include "platform/qt/qt_surface.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/dlggbox.h"
 
-#include "platform/data_exchange.h"
+#include "platform/ui/data_exchange.h"
 
 namespace {
 constexpr int kTitleChars = 64;

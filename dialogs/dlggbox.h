@@ -7,8 +7,8 @@
 // percentages and round the world window. EditBox runs that whole cycle on one box.
 
 #include "gbox/gbox.h"
-#include "platform/dialog.h"
-#include "platform/text.h"
+#include "platform/ui/dialog.h"
+#include "platform/gdi/text.h"
 #include "res/dlg_gbox_ids.h"
 
 class QWidget;

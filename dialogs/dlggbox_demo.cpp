@@ -6,7 +6,7 @@
 
 #include "dialogs/dlggbox.h"
 #include "gbox/gbox.h"
-#include "platform/toolkit_arguments.h"
+#include "platform/framework/toolkit_arguments.h"
 
 int main(int, char** argv) {
     ToolkitArguments qtArgs(argv);  // the demo takes no options, Qt's among them

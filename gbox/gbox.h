@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "gbox/pixel.h"
-#include "platform/gdi.h"
-#include "platform/text.h"
-#include "platform/types.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/text.h"
+#include "platform/gdi/types.h"
 
 class CFont;
 

@@ -6,8 +6,8 @@
 #include "gbox/gbox.h"
 #include "gbox/pixel.h"
 #include "gbox/saturate.h"
-#include "platform/cursor.h"
-#include "platform/font.h"
+#include "platform/gdi/cursor.h"
+#include "platform/gdi/font.h"
 
 int GBox::PlotPixel(HDC hdc, double x, double y, COLORREF color, int rangeCheck) const {
     if (!m_visible) return 0;

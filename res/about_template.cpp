@@ -1,6 +1,6 @@
 // The About dialog's template, IDD_ABOUTBOX, registered under its id.
 
-#include "platform/dialog_template.h"
+#include "platform/framework/dialog_template.h"
 #include "res/resource.h"
 
 namespace {

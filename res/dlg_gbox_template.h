@@ -2,7 +2,7 @@
 // The template of the "GBox settings" dialog, IDD_GBOX. It is registered under its id, so
 // CDialog(IDD_GBOX) finds it.
 
-#include "platform/dialog_template.h"
+#include "platform/framework/dialog_template.h"
 #include "res/dlg_gbox_ids.h"
 
 extern const DialogTemplate kGBoxDialogTemplate;

@@ -2,7 +2,7 @@
 // The bench's own resource and command ids. The framework's standard ids (Exit, About, the
 // Edit commands, the View toggles, the indicators) are in platform/framework_ids.h.
 
-#include "platform/framework_ids.h"
+#include "platform/framework/framework_ids.h"
 
 // The About dialog's template.
 constexpr UINT IDD_ABOUTBOX = 100;

@@ -2,7 +2,7 @@
 // register themselves as the program's resource module before main runs (this file is linked
 // as an object, so the registration is never dropped).
 
-#include "platform/resources.h"
+#include "platform/framework/resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "bench/suite/support.h"
 #include "gbox/gbox.h"
-#include "platform/buffer_surface.h"
-#include "platform/qt_surface.h"
+#include "platform/gdi/buffer_surface.h"
+#include "platform/qt/qt_surface.h"
 
 namespace bench {
 namespace {

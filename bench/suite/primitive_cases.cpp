@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "bench/suite/support.h"
-#include "platform/font.h"
-#include "platform/gdi.h"
-#include "platform/qt_font.h"
-#include "platform/qt_surface.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_surface.h"
 
 namespace bench {
 namespace {

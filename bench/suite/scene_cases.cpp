@@ -15,10 +15,10 @@
 
 #include "app/scene.h"
 #include "bench/suite/support.h"
-#include "platform/buffer_surface.h"
-#include "platform/qt_font.h"
-#include "platform/qt_surface.h"
-#include "platform/surface.h"
+#include "platform/gdi/buffer_surface.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_surface.h"
+#include "platform/gdi/surface.h"
 
 namespace bench {
 namespace {

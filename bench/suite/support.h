@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/raster.h"
-#include "platform/types.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/types.h"
 
 namespace bench {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "gbox/gbox.h"
-#include "platform/font.h"
-#include "platform/gdi.h"
-#include "platform/qt_surface.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi.h"
+#include "platform/qt/qt_surface.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -28,8 +28,8 @@
 
 #include "app/korrin.h"
 #include "app/mainfrm.h"
-#include "platform/lock_keys.h"
-#include "platform/resources.h"
+#include "platform/ui/lock_keys.h"
+#include "platform/framework/resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialog_driver.h"
+#include "tests/support/dialog_driver.h"
 
 namespace {
 

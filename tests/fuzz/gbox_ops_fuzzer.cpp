@@ -22,10 +22,10 @@
 
 #include "gbox/gbox.h"
 #include "gbox/pixel.h"
-#include "platform/cursor.h"
-#include "platform/buffer_surface.h"
-#include "platform/font.h"
-#include "platform/surface.h"
+#include "platform/gdi/cursor.h"
+#include "platform/gdi/buffer_surface.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/surface.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

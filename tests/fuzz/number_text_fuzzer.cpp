@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/number_text.h"
+#include "platform/framework/number_text.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/recording_surface.h"
-#include "platform/trace_replay.h"
+#include "platform/gdi/recording_surface.h"
+#include "platform/gdi/trace_replay.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

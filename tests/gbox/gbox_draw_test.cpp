@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gbox/gbox.h"
-#include "platform/recording_surface.h"
+#include "platform/gdi/recording_surface.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QImage>
 
 #include "gbox/gbox.h"
-#include "platform/font.h"
-#include "platform/gdi.h"
-#include "platform/qt_surface.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi.h"
+#include "platform/qt/qt_surface.h"
 #include "tests/support/golden_image.h"
 
 namespace {

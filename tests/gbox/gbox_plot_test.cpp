@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "gbox/gbox.h"
-#include "platform/cursor.h"
-#include "platform/font.h"
-#include "platform/recording_surface.h"
+#include "platform/gdi/cursor.h"
+#include "platform/gdi/font.h"
+#include "platform/gdi/recording_surface.h"
 
 namespace {
 

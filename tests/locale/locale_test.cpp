@@ -17,10 +17,10 @@
 #include <string>
 
 #include "app/scene.h"
-#include "dialog_driver.h"
+#include "tests/support/dialog_driver.h"
 #include "dialogs/dlggbox.h"
 #include "gbox/gbox.h"
-#include "platform/recording_surface.h"
+#include "platform/gdi/recording_surface.h"
 #include "res/dlg_gbox_ids.h"
 #include "tests/tools/tool_run.h"
 

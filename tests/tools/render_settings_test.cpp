@@ -12,7 +12,7 @@
 
 #include "app/scene.h"
 #include "dialogs/dlggbox.h"
-#include "platform/qt_surface.h"
+#include "platform/qt/qt_surface.h"
 #include "tool_run.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/childview.h"
-#include "platform/recording_surface.h"
-#include "platform/resources.h"
-#include "platform/toolkit_arguments.h"
-#include "platform/trace_replay.h"
+#include "platform/gdi/recording_surface.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/toolkit_arguments.h"
+#include "platform/gdi/trace_replay.h"
 #include "tools/korrin-render/box_settings.h"
 #include "tools/korrin-render/options.h"
 #include "tools/korrin-render/picture.h"

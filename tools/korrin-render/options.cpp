@@ -8,8 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/number_text.h"
-#include "platform/trace_format.h"
+#include "platform/framework/number_text.h"
+#include "platform/gdi/trace_format.h"
 
 namespace {
 

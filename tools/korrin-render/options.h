@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/gdi/types.h"
 
 // The kind of picture, chosen by the extension of the output's name (.png, .svg, .pdf, in any
 // letter case).

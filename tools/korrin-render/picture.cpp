@@ -7,7 +7,7 @@
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
 
-#include "platform/qt_surface.h"
+#include "platform/qt/qt_surface.h"
 
 namespace {
 

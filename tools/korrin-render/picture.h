@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "tools/korrin-render/options.h"
 
 using PaintFn = std::function<void(HDC hdc)>;

@@ -1,0 +1,54 @@
+#include "platform/gdi/recording_surface.h"
+
+#include <string>
+
+#include "platform/gdi/trace_format.h"
+
+namespace {
+
+std::string Join(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        if (!out.empty()) out += ' ';
+        out += part;
+    }
+    return out;
+}
+
+std::string Int(long long v) { return std::to_string(v); }
+
+}  // namespace
+
+std::string RecordingSurface::trace() const {
+    std::string out;
+    for (const std::string& line : m_lines) {
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+void RecordingSurface::OnRectangle(const RECT& r) {
+    m_lines.push_back(Join({"Rectangle", Int(r.left), Int(r.top), Int(r.right), Int(r.bottom)}));
+}
+
+void RecordingSurface::OnMoveTo(POINT to) {
+    m_lines.push_back(Join({"MoveToEx", Int(to.x), Int(to.y)}));
+}
+
+void RecordingSurface::OnLineTo(POINT, POINT to) {
+    m_lines.push_back(Join({"LineTo", Int(to.x), Int(to.y)}));
+}
+
+void RecordingSurface::OnSetPixel(int x, int y, COLORREF color) {
+    m_lines.push_back(Join({"SetPixel", Int(x), Int(y), FormatTraceColor(color)}));
+}
+
+void RecordingSurface::OnTextOut(int x, int y, std::string_view text) {
+    m_lines.push_back(Join({"TextOutA", Int(x), Int(y), QuoteTraceText(text)}));
+}
+
+void RecordingSurface::OnSelectFont(const LogicalFont& f) {
+    m_lines.push_back(Join({"SelectFont", Int(f.height), Int(f.weight), Int(f.italic),
+                            Int(f.escapement), QuoteTraceText(f.faceName)}));
+}

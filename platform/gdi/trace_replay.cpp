@@ -1,0 +1,251 @@
+#include "platform/gdi/trace_replay.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+struct Syntax {
+    const char* name;
+    Trace::Kind kind;
+    // Field kinds in order: 'i' integer, 'c' colour, 't' quoted text.
+    const char* fields;
+    const char* usage;
+};
+
+constexpr Syntax kSyntax[] = {
+    {"Rectangle", Trace::Kind::Rectangle, "iiii", "Rectangle L T R B"},
+    {"MoveToEx", Trace::Kind::MoveToEx, "ii", "MoveToEx X Y"},
+    {"LineTo", Trace::Kind::LineTo, "ii", "LineTo X Y"},
+    {"SetPixel", Trace::Kind::SetPixel, "iic", "SetPixel X Y 0xBBGGRR"},
+    {"TextOutA", Trace::Kind::TextOutA, "iit", "TextOutA X Y \"TEXT\""},
+    {"SelectFont", Trace::Kind::SelectFont, "iiiit",
+     "SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT \"FACE\""},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Reads the fields of one line; on a fault sets message and returns false.
+class LineReader {
+public:
+    explicit LineReader(std::string_view line) : m_line(line) {}
+
+    bool AtEnd() {
+        SkipBlanks();
+        return m_pos == m_line.size();
+    }
+
+    std::string_view Word() {
+        SkipBlanks();
+        const size_t start = m_pos;
+        while (m_pos < m_line.size() && !IsBlank(m_line[m_pos])) ++m_pos;
+        return m_line.substr(start, m_pos - start);
+    }
+
+    bool Integer(int* value, std::string* message) {
+        const std::string_view word = Word();
+        int64_t v = 0;
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (word.empty() || ec == std::errc::invalid_argument || end != word.data() + word.size()) {
+            *message = "expected an integer, found " + Shown(word);
+            return false;
+        }
+        if (ec == std::errc::result_out_of_range || v < std::numeric_limits<int>::min() ||
+            v > std::numeric_limits<int>::max()) {
+            *message = "integer " + std::string(word) + " is outside the 32-bit range";
+            return false;
+        }
+        *value = static_cast<int>(v);
+        return true;
+    }
+
+    bool Color(int* value, std::string* message) {
+        const std::string_view word = Word();
+        bool ok = word.size() == 8 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+        unsigned color = 0;
+        for (size_t i = 2; ok && i < word.size(); ++i) {
+            const int digit = HexValue(word[i]);
+            ok = digit >= 0;
+            color = color * 16 + static_cast<unsigned>(digit);
+        }
+        if (!ok) {
+            *message = "expected a colour 0xBBGGRR, found " + Shown(word);
+            return false;
+        }
+        *value = static_cast<int>(color);
+        return true;
+    }
+
+    bool Text(std::string* text, std::string* message) {
+        SkipBlanks();
+        if (m_pos >= m_line.size() || m_line[m_pos] != '"') {
+            *message = "expected a text in double quotes, found " + Shown(Word());
+            return false;
+        }
+        ++m_pos;
+        while (m_pos < m_line.size()) {
+            const char c = m_line[m_pos++];
+            if (c == '"') {
+                if (m_pos < m_line.size() && !IsBlank(m_line[m_pos])) {
+                    *message = "expected a blank after the closing quote";
+                    return false;
+                }
+                return true;
+            }
+            if (c != '\\') {
+                *text += c;
+                continue;
+            }
+            if (m_pos >= m_line.size()) break;
+            const char e = m_line[m_pos++];
+            if (e == '"' || e == '\\') {
+                *text += e;
+            } else if (e == 'x' && m_pos + 2 <= m_line.size() && HexValue(m_line[m_pos]) >= 0 &&
+                       HexValue(m_line[m_pos + 1]) >= 0) {
+                *text +=
+                    static_cast<char>(HexValue(m_line[m_pos]) * 16 + HexValue(m_line[m_pos + 1]));
+                m_pos += 2;
+            } else {
+                *message =
+                    std::string("unknown escape \\") + e + " in text (use \\\", \\\\ or \\xHH)";
+                return false;
+            }
+        }
+        *message = "text has no closing quote";
+        return false;
+    }
+
+    static std::string Shown(std::string_view word) {
+        if (word.empty()) return "the end of the line";
+        std::string out(1, '\'');
+        out.append(word);
+        out += '\'';
+        return out;
+    }
+
+private:
+    void SkipBlanks() {
+        while (m_pos < m_line.size() && IsBlank(m_line[m_pos])) ++m_pos;
+    }
+
+    std::string_view m_line;
+    size_t m_pos = 0;
+};
+
+// Parses one call line; false with a message on a fault.
+bool ParseCall(std::string_view line, Trace::Call* call, std::string* message) {
+    LineReader reader(line);
+    const std::string_view name = reader.Word();
+    const Syntax* syntax = nullptr;
+    for (const Syntax& s : kSyntax) {
+        if (name == s.name) syntax = &s;
+    }
+    if (syntax == nullptr) {
+        *message = "unknown call '" + std::string(name) + "'";
+        return false;
+    }
+    call->kind = syntax->kind;
+    int arg = 0;
+    for (const char* field = syntax->fields; *field != '\0'; ++field) {
+        bool ok = false;
+        if (*field == 'i') ok = reader.Integer(&call->args[arg++], message);
+        if (*field == 'c') ok = reader.Color(&call->args[arg++], message);
+        if (*field == 't') ok = reader.Text(&call->text, message);
+        if (!ok) {
+            *message += std::string(" (") + syntax->usage + ")";
+            return false;
+        }
+    }
+    if (!reader.AtEnd()) {
+        *message = "unexpected " + LineReader::Shown(reader.Word()) + " after the call (" +
+                   syntax->usage + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TraceError::ToString() const { return "line " + std::to_string(line) + ": " + message; }
+
+bool Trace::Parse(std::string_view text, Trace* out, TraceError* error) {
+    Trace trace;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        size_t first = 0;
+        while (first < line.size() && IsBlank(line[first])) ++first;
+        if (first == line.size() || line[first] == '#' || line[first] == '=') continue;
+
+        Call call{};
+        std::string message;
+        if (!ParseCall(line, &call, &message)) {
+            if (error != nullptr) *error = TraceError{lineNumber, message};
+            if (out != nullptr) *out = Trace();
+            return false;
+        }
+        if (call.kind == Kind::SelectFont) {
+            const int italic = call.args[2];
+            if (italic < 0 || italic > 255) {
+                if (error != nullptr) {
+                    *error = TraceError{lineNumber, "italic flag " + std::to_string(italic) +
+                                                        " is not a byte (0 to 255)"};
+                }
+                if (out != nullptr) *out = Trace();
+                return false;
+            }
+            auto font = std::make_unique<CFont>();
+            // The face is kept whole, even with a zero byte in it, so it prints back as read.
+            LogicalFont description;
+            description.height = call.args[0];
+            description.escapement = call.args[3];
+            description.orientation = call.args[3];
+            description.weight = call.args[1];
+            description.italic = static_cast<BYTE>(italic);
+            description.faceName = call.text;
+            font->CreateFontIndirect(description);
+            call.font = static_cast<int>(trace.m_fonts.size());
+            trace.m_fonts.push_back(std::move(font));
+        }
+        trace.m_calls.push_back(std::move(call));
+    }
+    if (out != nullptr) *out = std::move(trace);
+    return true;
+}
+
+void Trace::Replay(HDC hdc) const {
+    for (const Call& c : m_calls) {
+        switch (c.kind) {
+            case Kind::Rectangle:
+                Rectangle(hdc, c.args[0], c.args[1], c.args[2], c.args[3]);
+                break;
+            case Kind::MoveToEx:
+                MoveToEx(hdc, c.args[0], c.args[1], nullptr);
+                break;
+            case Kind::LineTo:
+                LineTo(hdc, c.args[0], c.args[1]);
+                break;
+            case Kind::SetPixel:
+                SetPixel(hdc, c.args[0], c.args[1], static_cast<COLORREF>(c.args[2]));
+                break;
+            case Kind::TextOutA:
+                TextOutA(hdc, c.args[0], c.args[1], c.text.data(), static_cast<int>(c.text.size()));
+                break;
+            case Kind::SelectFont:
+                SelectFont(hdc, m_fonts[static_cast<size_t>(c.font)].get());
+                break;
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Reading a trace (trace_format.h) back and replaying it onto any surface. A trace is parsed
+// whole before anything is drawn, so a malformed line stops the replay before it starts.
+//
+// Besides the call lines, a trace may hold blank lines, comment lines starting with '#' and
+// lines starting with '=' (notes such as expected pixel lists); they are skipped. Fields are
+// separated by spaces or tabs; a carriage return before the line feed is ignored.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/font.h"
+#include "platform/gdi/gdi.h"
+
+// The first malformed line of a trace: its 1-based number and what is wrong with it.
+struct TraceError {
+    int line = 0;
+    std::string message;
+
+    // "line N: message".
+    std::string ToString() const;
+};
+
+class Trace {
+public:
+    enum class Kind { Rectangle, MoveToEx, LineTo, SetPixel, TextOutA, SelectFont };
+
+    // One call as read. Arguments in the order of the trace line: Rectangle L T R B, MoveToEx X
+    // Y, LineTo X Y, SetPixel X Y COLOR, TextOutA X Y (text), SelectFont HEIGHT WEIGHT ITALIC
+    // ESCAPEMENT (face in text).
+    struct Call {
+        Kind kind;
+        int args[4];
+        std::string text;
+        int font = -1;  // SelectFont: index of the font object made for it
+    };
+
+    Trace() = default;
+    Trace(Trace&&) = default;
+    Trace& operator=(Trace&&) = default;
+
+    // Reads a whole trace. On the first malformed line it returns false, fills error (when not
+    // null) and leaves out empty.
+    static bool Parse(std::string_view text, Trace* out, TraceError* error);
+
+    // Makes the calls on the surface, in order. A SelectFont selects a font object that this
+    // trace owns (made with width 0, orientation equal to the escapement and the other
+    // parameters 0), so the trace must outlive the surface's use of its fonts.
+    void Replay(HDC hdc) const;
+
+    const std::vector<Call>& calls() const { return m_calls; }
+
+private:
+    std::vector<Call> m_calls;
+    std::vector<std::unique_ptr<CFont>> m_fonts;
+};

@@ -1,0 +1,118 @@
+#include "platform/qt/qt_font_files.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
+#include <array>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/qt/sfnt_names.h"
+
+#ifndef KORRIN_FONT_DIR
+#error "KORRIN_FONT_DIR names the folder of the font files (set by the build)"
+#endif
+
+namespace {
+
+struct FamilyFiles {
+    const char* family;      // the program's own name
+    const char* fileStem;    // files are STEM-STYLE.ttf
+    const char* fileFamily;  // the family the files name themselves
+    const char* usedFor;     // the texts drawn in it, for the message about a missing file
+};
+
+// Indexed by FontKind.
+constexpr FamilyFiles kFamilies[] = {
+    {"Korrin Sans", "LiberationSans", "Liberation Sans",
+     "sans-serif texts (Arial, dialogs, faces that are not installed)"},
+    {"Korrin Serif", "LiberationSerif", "Liberation Serif", "serif texts (Times New Roman)"},
+    {"Korrin Mono", "LiberationMono", "Liberation Mono", "monospaced texts (Courier New)"},
+};
+constexpr size_t kKinds = std::size(kFamilies);
+
+struct StyleFile {
+    const char* fileStyle;  // in the file's name
+    const char* style;      // in the font's names
+    const char* usedFor;    // for the message
+};
+
+constexpr StyleFile kStyles[] = {
+    {"Regular", "Regular", "regular"},
+    {"Bold", "Bold", "bold"},
+    {"Italic", "Italic", "italic"},
+    {"BoldItalic", "Bold Italic", "bold italic"},
+};
+
+QString FontFolder() {
+    const QString fromEnvironment = qEnvironmentVariable("KORRIN_FONT_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral(KORRIN_FONT_DIR) : fromEnvironment;
+}
+
+void ReportUnloaded(const QString& path, const FamilyFiles& family, const StyleFile& style,
+                    const QString& why) {
+    std::fprintf(stderr,
+                 "korrin: cannot load the font file %s, used for %s %s: %s; such texts are drawn "
+                 "in a substitute face\n",
+                 QFile::encodeName(path).constData(), style.usedFor, family.usedFor,
+                 why.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// Loads one file under the family's own name; says why not on standard error.
+bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& style) {
+    const QString path =
+        folder.filePath(QStringLiteral("%1-%2.ttf")
+                            .arg(QLatin1String(family.fileStem), QLatin1String(style.fileStyle)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportUnloaded(path, family, style, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const std::optional<std::string> renamed =
+        WithFontNames(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                      FontNames{family.family, style.style});
+    if (!renamed) {
+        ReportUnloaded(path, family, style, QStringLiteral("it is not a TrueType font"));
+        return false;
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(*renamed));
+    if (id < 0 || QFontDatabase::applicationFontFamilies(id) !=
+                      QStringList{QString::fromLatin1(family.family)}) {
+        if (id >= 0) QFontDatabase::removeApplicationFont(id);
+        ReportUnloaded(path, family, style, QStringLiteral("Qt does not take it as that font"));
+        return false;
+    }
+    return true;
+}
+
+// Whether any of the family's files loaded.
+bool LoadFamily(const FamilyFiles& family) {
+    const QDir folder(FontFolder());
+    bool any = false;
+    for (const StyleFile& style : kStyles) {
+        if (LoadFile(folder, family, style)) any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
+QString FontKindFamily(FontKind kind) {
+    // Each family at its first use, once: a program that draws no monospaced text reads none of
+    // those files. A call that finds the family loading waits for it.
+    static std::array<std::once_flag, kKinds> once;
+    static std::array<bool, kKinds> loaded{};
+    const auto k = static_cast<size_t>(kind);
+    std::call_once(once[k], [k] { loaded[k] = LoadFamily(kFamilies[k]); });
+    return QString::fromLatin1(loaded[k] ? kFamilies[k].family : kFamilies[k].fileFamily);
+}
+
+QString OwnFamilyName(FontKind kind) {
+    return QString::fromLatin1(kFamilies[static_cast<size_t>(kind)].family);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// QtSurface: the drawing surface on a Qt paint device, in the default state (one-pixel black pen,
+// white brush, black text on an opaque white background, text reference at the top-left).
+//
+// Lines, rectangles and pixels follow the pixel rules of raster.h exactly on raster devices:
+// - On a QImage the surface writes the pixels itself. 32-bit formats (RGB32, ARGB32 and their
+//   premultiplied and RGBA/RGBX byte-order variants) are drawn in place; any other format is
+//   drawn on a 32-bit copy that replaces the image's contents when the surface is destroyed.
+// - On widgets (during their paint) and pixmaps it paints the same pixels as runs of filled
+//   rectangles through a QPainter without antialiasing.
+// - On vector devices (SVG, PDF, printers) rectangles and pixels are still filled boxes; lines
+//   become one-pixel cosmetic segments between the first and last pixel the rule sets inside the
+//   device, so a vector file gets straight lines instead of pixel stairs.
+// Texts go through a QPainter on every device, in the font selected (qt_font.h). Qt draws texts
+// only inside a QGuiApplication: without one, texts are not drawn (and the first says so on
+// standard error), while lines, rectangles and pixels still are.
+//
+// The surface owns a QPainter on the device from construction to destruction, so nothing else may
+// paint on the device meanwhile, and the device must stay as it is (not resized or reassigned).
+// A copy of an image taken while the surface lives is a snapshot (Qt copies images that are being
+// painted), so later drawing never reaches the copy.
+
+#include <memory>
+
+#include "platform/gdi/raster.h"
+#include "platform/gdi/surface.h"
+
+class QPaintDevice;
+
+class QtSurface final : public Surface {
+public:
+    // Draws on the device, which must outlive the surface. A null device or one that cannot be
+    // painted gives a surface that draws nothing.
+    explicit QtSurface(QPaintDevice* device);
+    ~QtSurface() override;
+
+    // The device's pixels: (0, 0) to its width and height. A vector device without a size of its
+    // own reports a box of 2^20 pixels square; a surface that draws nothing an empty box.
+    RECT ClipBox() const override;
+
+protected:
+    void OnRectangle(const RECT& asCalled) override;
+    void OnMoveTo(POINT) override {}
+    void OnLineTo(POINT from, POINT to) override;
+    void OnSetPixel(int x, int y, COLORREF color) override;
+    void OnSetPixelBlock(const RECT& block, COLORREF color) override;
+    void OnTextOut(int x, int y, std::string_view text) override;
+    void OnSelectFont(const LogicalFont& font) override;
+
+private:
+    struct Painting;
+
+    PixelBuffer m_pixels;      // set when the surface writes pixels itself
+    bool m_rgbaOrder = false;  // bytes R, G, B, A in memory instead of B, G, R, A
+    std::unique_ptr<Painting> m_painting;
+};

@@ -1,9 +1,0 @@
-#include "platform/trace.h"
-
-#include <cstdio>
-
-void TRACE(const char* text) {
-    if (text == nullptr) return;
-    std::fprintf(stderr, "%s", text);
-    std::fflush(stderr);
-}

@@ -1,5 +1,0 @@
-// The program's entry point: runs the one application object the program defines.
-
-#include "platform/winapp.h"
-
-int main(int argc, char** argv) { return RunApplication(argc, argv); }
