@@ -28,6 +28,8 @@ HCURSOR SetCursor(HCURSOR cursor) {
 
 HCURSOR GetCursor() { return g_current; }
 
+void CursorBackend::Show(int) {}
+
 void SetCursorBackend(CursorBackend* backend) { g_backend = backend; }
 
 CursorBackend* GetCursorBackend() { return g_backend; }

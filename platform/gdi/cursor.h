@@ -28,7 +28,8 @@ class CursorBackend {
 public:
     virtual ~CursorBackend() = default;
     // Shows the standard cursor with that id while the pointer is over the program's windows.
-    virtual void Show(int id) = 0;
+    // The base shows nothing: without a window system there is nothing to show it on.
+    virtual void Show(int id);
 };
 
 // Installs the backend that shows cursors (nullptr removes it). The caller keeps ownership and

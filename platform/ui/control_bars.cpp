@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "platform/ui/frame.h"
+#include "platform/ui/dock_site.h"
 #include "platform/framework/framework_ids.h"
 #include "platform/framework/resources.h"
 
@@ -82,26 +82,21 @@ private:
 CControlBar::CControlBar() = default;
 
 CControlBar::~CControlBar() {
-    if (m_frame != nullptr) m_frame->RemoveControlBar(this);
+    if (m_site != nullptr) m_site->RemoveBar(this);
     delete m_widget.data();
 }
 
-CFrameWnd* CControlBar::FrameOf(CWnd* parent) {
-    auto* frame = dynamic_cast<CFrameWnd*>(parent);
-    return frame != nullptr && frame->GetDockSite() != nullptr ? frame : nullptr;
-}
-
-BOOL CControlBar::Attach(QWidget* widget, CWnd* parent, DWORD style, UINT id) {
+BOOL CControlBar::Attach(QWidget* widget, DockSite* site, DWORD style, UINT id) {
     m_widget = widget;
-    m_frame = FrameOf(parent);
+    m_site = site;
     m_id = id;
     m_barStyle = style & ~(WS_CHILD | WS_VISIBLE);
-    m_frame->AddControlBar(this);
+    site->AddBar(this);
     return TRUE;
 }
 
 void CControlBar::Detach() {
-    m_frame = nullptr;
+    m_site = nullptr;
     m_widget = nullptr;
 }
 
@@ -114,9 +109,8 @@ void CControlBar::EnableDocking(DWORD sides) { m_dockSides = sides & CBRS_ALIGN_
 // --- CToolBar ----------------------------------------------------------------------------------
 
 BOOL CToolBar::CreateEx(CWnd* parent, DWORD toolStyle, DWORD style, RECT borders, UINT id) {
-    CFrameWnd* frame = FrameOf(parent);
-    if (GetWidget() != nullptr || frame == nullptr) return FALSE;
-    QMainWindow* site = frame->GetDockSite();
+    DockSite* site = DockSite::Of(parent);
+    if (GetWidget() != nullptr || site == nullptr) return FALSE;
     auto* bar = new QToolBar(site);
     bar->setObjectName(QStringLiteral("toolbar-%1").arg(id));
     bar->setMovable((style & CBRS_GRIPPER) != 0);
@@ -133,7 +127,7 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD toolStyle, DWORD style, RECT borders
     bar->setVisible((style & WS_VISIBLE) != 0);
     m_toolStyle = toolStyle;
     m_borders = borders;
-    return Attach(bar, parent, style, id);
+    return Attach(bar, site, style, id);
 }
 
 QToolBar* CToolBar::GetToolBar() const { return static_cast<QToolBar*>(GetWidget()); }
@@ -165,7 +159,7 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
             bar->addSeparator();
             continue;
         }
-        QAction* action = GetFrame()->GetCommandAction(id);
+        QAction* action = GetDockSite()->CommandAction(id);
         action->setIcon(QIcon(strip.copy(image * data->buttonWidth, 0, data->buttonWidth,
                                          data->buttonHeight)));
         action->setIconVisibleInMenu(false);  // menus show their texts only
@@ -187,16 +181,15 @@ void CToolBar::EnableDocking(DWORD sides) {
 // --- CStatusBar --------------------------------------------------------------------------------
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
-    CFrameWnd* frame = FrameOf(parent);
-    if (GetWidget() != nullptr || frame == nullptr) return FALSE;
-    QMainWindow* site = frame->GetDockSite();
+    DockSite* site = DockSite::Of(parent);
+    if (GetWidget() != nullptr || site == nullptr) return FALSE;
     auto* bar = new QStatusBar(site);
     bar->setObjectName(QStringLiteral("statusbar-%1").arg(id));
     bar->setSizeGripEnabled(false);  // the frame's own border sizes the window
     site->setStatusBar(bar);
     bar->setVisible((style & WS_VISIBLE) != 0);
     m_lockWatcher = new LockWatcher(bar, &m_locksDirty);
-    return Attach(bar, parent, style, id);
+    return Attach(bar, site, style, id);
 }
 
 QStatusBar* CStatusBar::GetStatusBar() const { return static_cast<QStatusBar*>(GetWidget()); }

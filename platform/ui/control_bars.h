@@ -14,7 +14,7 @@
 #include "platform/gdi/text.h"
 #include "platform/ui/wnd.h"
 
-class CFrameWnd;
+class DockSite;
 class QLabel;
 class QStatusBar;
 class QToolBar;
@@ -51,7 +51,8 @@ public:
     DWORD GetBarStyle() const { return m_barStyle; }
     // The bar's widget, or null before Create.
     QWidget* GetWidget() const { return m_widget; }
-    CFrameWnd* GetFrame() const { return m_frame; }
+    // The dock site the bar sits in, or null before Create and once its frame is gone.
+    DockSite* GetDockSite() const { return m_site; }
     BOOL IsVisible() const;
 
     // Lets the bar dock on the sides in sides (CBRS_ALIGN_*); 0 keeps it where it is.
@@ -59,17 +60,15 @@ public:
     DWORD GetDockingSides() const { return m_dockSides; }
 
 protected:
-    // Takes the widget and the settings of a new bar, and registers it with its frame. FALSE
-    // when the bar exists already or parent is not a created frame.
-    BOOL Attach(QWidget* widget, CWnd* parent, DWORD style, UINT id);
-    static CFrameWnd* FrameOf(CWnd* parent);
+    // Takes the widget and the settings of a new bar, and makes it one of the bars of site.
+    BOOL Attach(QWidget* widget, DockSite* site, DWORD style, UINT id);
 
 private:
     friend class CFrameWnd;
     void Detach();
 
     QPointer<QWidget> m_widget;  // deleted with the frame's widgets
-    CFrameWnd* m_frame = nullptr;
+    QPointer<DockSite> m_site;
     UINT m_id = 0;
     DWORD m_barStyle = 0;
     DWORD m_dockSides = 0;

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLayout>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
@@ -60,7 +59,7 @@ CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
     QObject::disconnect(m_idleConnection);
-    for (CControlBar* bar : m_bars) bar->Detach();
+    DetachControlBars();
     CWinApp* app = GetApplication();
     if (app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
 }
@@ -116,16 +115,7 @@ int CFrameWnd::OnCreate(void*) {
     QWidget* client = GetClientWidget();
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_dockSite = new QMainWindow(client);
-    // QMainWindow makes itself a window of its own; here it is part of the frame's client area.
-    m_dockSite->setWindowFlags(Qt::Widget);
-    m_dockSite->setObjectName(QStringLiteral("dock-site"));
-    // The frame offers its bars through the View menu's commands only; QMainWindow's own pop-up
-    // of dock toggles (on a right click on a bar or between them) is not the frame's.
-    m_dockSite->setContextMenuPolicy(Qt::NoContextMenu);
-    // A child widget paints no background of its own; the bars and the gaps between them
-    // show the window colour of the style.
-    m_dockSite->setAutoFillBackground(true);
+    m_dockSite = new DockSite(client);
     m_dockSite->show();
     layout->addWidget(m_dockSite);
 
@@ -135,6 +125,7 @@ int CFrameWnd::OnCreate(void*) {
             const CControlBar* bar = GetControlBar(id);
             return bar == nullptr ? -1 : (bar->IsVisible() ? 1 : 0);
         });
+    m_dockSite->SetCommands(m_commands.get());
     m_menuBar = new QMenuBar;
     if (const MenuData* menu = FindMenu(m_resourceId)) m_commands->BuildMenuBar(m_menuBar, *menu);
     m_menuBar->installEventFilter(new PromptForwarder(m_menuBar, m_dockSite));
@@ -185,8 +176,8 @@ BOOL CFrameWnd::DestroyWindow() {
     // The widgets may outlive the frame for a moment (deleted from the event loop); idle
     // updates stop now.
     QObject::disconnect(m_idleConnection);
-    for (CControlBar* bar : m_bars) bar->Detach();
-    m_bars.clear();
+    DetachControlBars();
+    if (m_dockSite != nullptr) m_dockSite->SetCommands(nullptr);
     m_commands.reset();
     m_dockSite = nullptr;
     m_menuBar = nullptr;
@@ -231,15 +222,17 @@ void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show) {
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT id) const {
-    for (CControlBar* bar : m_bars) {
+    if (m_dockSite == nullptr) return nullptr;
+    for (CControlBar* bar : m_dockSite->Bars()) {
         if (bar->GetDlgCtrlID() == id) return bar;
     }
     return nullptr;
 }
 
-void CFrameWnd::AddControlBar(CControlBar* bar) { m_bars.push_back(bar); }
-
-void CFrameWnd::RemoveControlBar(CControlBar* bar) { std::erase(m_bars, bar); }
+void CFrameWnd::DetachControlBars() {
+    if (m_dockSite == nullptr) return;
+    for (CControlBar* bar : m_dockSite->TakeBars()) bar->Detach();
+}
 
 CommandActions& CFrameWnd::Commands() { return *m_commands; }
 
@@ -273,7 +266,8 @@ void CFrameWnd::RecalcLayout() {
 
 void CFrameWnd::OnIdleUpdate() {
     if (m_commands) m_commands->Update();
-    for (CControlBar* bar : m_bars) {
+    if (m_dockSite == nullptr) return;
+    for (CControlBar* bar : m_dockSite->Bars()) {
         if (auto* status = dynamic_cast<CStatusBar*>(bar)) status->RefreshIndicators();
     }
 }

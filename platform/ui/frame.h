@@ -2,7 +2,7 @@
 // CFrameWnd: a top-level window with a menu, accelerator keys, an icon and a caption loaded
 // from one resource set, control bars (toolbar, status bar) along its edges and a main pane
 // (the child with id IDW_PANE_FIRST) that fills the space left between the bars. Inside its
-// client area the frame keeps a QMainWindow, which docks the bars on any side, lets a toolbar
+// client area the frame keeps its dock site (dock_site.h), which docks the bars on any side, lets a toolbar
 // float, and sizes the main pane whenever the frame's size or its bars change.
 //
 // Commands come from the menu, the accelerator keys and the toolbar buttons, one QAction per
@@ -15,16 +15,17 @@
 // item or of the button under the pointer, and the idle text otherwise.
 
 #include <QMetaObject>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
 
+#include "platform/ui/dock_site.h"
 #include "platform/ui/wnd.h"
 
 class CControlBar;
 class CommandActions;
 class QAction;
-class QMainWindow;
 class QMenuBar;
 
 // The frame style bit that adds the active document's name to the caption. A frame without a
@@ -87,8 +88,9 @@ public:
     // The command of an id (its QAction, made on first use), or null without a window.
     QAction* GetCommandAction(UINT id) const;
     QMenuBar* GetMenuBar() const { return m_menuBar; }
-    // The QMainWindow inside the client area that holds the bars and the main pane.
-    QMainWindow* GetDockSite() const { return m_dockSite; }
+    // The dock site inside the client area that holds the bars and the main pane, or null
+    // without a window.
+    DockSite* GetDockSite() const { return m_dockSite; }
     // The id of the resource set the frame was loaded from.
     UINT GetResourceId() const { return m_resourceId; }
 
@@ -103,17 +105,15 @@ protected:
     void OnSize(UINT type, int cx, int cy);
 
 private:
-    friend class CControlBar;
-    void AddControlBar(CControlBar* bar);
-    void RemoveControlBar(CControlBar* bar);
     CommandActions& Commands();
+    // Lets go of the bars of the dock site: they no longer belong to a frame.
+    void DetachControlBars();
 
     bool* m_goneFlag = nullptr;  // set while LoadFrame waits for the window's creation
     UINT m_resourceId = 0;
     DWORD m_dockSides = 0;
-    QMainWindow* m_dockSite = nullptr;  // in the client widget, deleted with it
+    QPointer<DockSite> m_dockSite;  // in the client widget, deleted with it
     QMenuBar* m_menuBar = nullptr;      // in the non-client part, deleted with the widgets
     std::unique_ptr<CommandActions> m_commands;
-    std::vector<CControlBar*> m_bars;
     QMetaObject::Connection m_idleConnection;
 };
