@@ -1,5 +1,5 @@
 #pragma once
-// QtCursorBackend: shows the cursor service's current cursor (cursor.h) in a Qt application.
+// QtCursorBackend: shows the cursor service's current cursor (platform/gdi/cursor.h) in a Qt application.
 // The wait cursor becomes the application's override cursor, shown over all its windows; the
 // arrow removes it again, so the windows show their own cursors. At most one override cursor is
 // ever set by it, however often the wait cursor is made current.
