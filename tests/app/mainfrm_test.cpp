@@ -463,15 +463,16 @@ TEST_F(MainFrameTest, FocusOnTheFrameMovesOnToTheView) {
 }
 
 TEST_F(MainFrameTest, Test1CancelledStillStoresTheBox) {
-    // A world window that is not rounded, in a box that rounds from now on: storing the loaded
-    // values back through the setters rounds it.
+    // A world window stored unrounded, in a box that rounds from now on: storing the loaded
+    // values back through the setters rounds it, so the window changes only if Cancel stores.
+    // x 0.123..0.987 spans 0.864, whose log10 is -0.06: step 10^(int(-0.06 + 0.5) - 1) = 0.1,
+    // floor(1.23 + 0.0555) = 1 and ceil(9.87 - 0.0555) = 10 steps give 0.1..1.0. y -0.77..0.91
+    // spans 1.68 (log10 0.23): step 0.1 again, floor(-7.7 + 0.0555) = -8 and
+    // ceil(9.1 - 0.0555) = 10 give -0.8..1.0.
+    g_box.m_roundScales = 0;
     g_box.SetWorld(0.123, -0.77, 0.987, 0.91);
     g_box.m_roundScales = 1;
-    GBox expected = g_box;
-    expected.SetWorld(0.123, -0.77, 0.987, 0.91);
-    double want[4];
-    expected.GetWorld(&want[0], &want[1], &want[2], &want[3]);
-    ASSERT_NE(want[0], 0.123);
+    const double want[4] = {0.1, -0.8, 1.0, 1.0};  // xMin, yMin, xMax, yMax
     bool opened = false;
     WhenDialogOpens([&](QDialog* dialog) {
         opened = true;

@@ -358,11 +358,13 @@ TEST_F(GBoxDialogTest, CancelAfterARefusedOkStoresTheFieldsBeforeIt) {
         EXPECT_EQ(FocusedId(m_dlg), IDC_WORLD_XMIN);
         Click(m_dlg, IDCANCEL);
     });
-    GBox expectedBox;
-    expectedBox.m_roundScales = 0;
-    expectedBox.SetScreenPercent(50, 10, 90, 80);
-    expectedBox.SetWorld(-0.5, -1.0, 7.0, 1.0);
-    EXPECT_EQ(Read(m_box), Read(expectedBox));
+    // The defaults with the two fields exchanged before the refused one; the round-scales flag
+    // stays off, so x max is stored as typed.
+    Settings expected = Read(GBox());
+    expected.pct[3] = 80;
+    expected.world[2] = 7.0;
+    expected.flags[0] = 0;
+    EXPECT_EQ(Read(m_box), expected);
 }
 
 TEST_F(GBoxDialogTest, PercentFieldsTakeDigitsOnly) {

@@ -169,19 +169,68 @@ TEST(GBoxDrawFrame, ReversedXRangeDrawsTicksButNoXLabels) {
     EXPECT_THAT(Only(calls, "TextOutA"), IsEmpty());
 }
 
-// A wide range whose last tick value overshoots xMax by more than the absolute 1e-8 through
-// rounding loses its last label: 3 * 0.1 + 0 gives 0.30000000000000004, within tolerance, but
-// scaled by 1e9 the overshoot is about 60 world units.
+// A label is drawn while its value v satisfies v <= max + 1e-8 in doubles: the tolerance is
+// absolute, so on a wide range an overshoot through rounding loses the last label. Each row
+// was worked out step by step along value = i * ((max - min) / intervals) + min, every
+// intermediate rounded to the nearest double and written out in decimal; "ulp" is the spacing
+// of doubles next to max. Every row is run on the x edge and, mirrored, on the y edge.
+struct ToleranceCase {
+    const char* name;
+    double min, max;
+    int intervals;
+    size_t labels;  // labels drawn at the indices 0, 2, 4, ...
+};
+
+const ToleranceCase kToleranceCases[] = {
+    // 0.2 is 0.2000000000000000111; 0.2 + 2 rounds to 2.2000000000000001776 (ulp 4.4e-16);
+    // halving, doubling and adding -2 are exact, so the last value is 0.2000000000000001776,
+    // 1.7e-16 above max: kept.
+    {"UnitOvershootWithinTolerance", -2.0, 0.2, 2, 2},
+    // Reversed by 5e-9: the first value, min = 1.000000005, is below 1 + 1e-8 = 1.00000001, and
+    // the second, max itself, too: both kept.
+    {"UnitReversedWithinTolerance", 1.0 + 0.5e-8, 1.0, 2, 2},
+    // Reversed by 2e-8: the first value, 1.00000002, is above 1.00000001, so the loop ends
+    // before any label.
+    {"UnitReversedBeyondTolerance", 1.0 + 2e-8, 1.0, 2, 0},
+    // Doubles near 5e7 lie 2^-27 = 7.45e-9 apart, so max + 1e-8 rounds to max + 7.45e-9.
+    // max is stored as 50000000.3999999985; max - min = 70000000.3999999985 lies where doubles
+    // are 2^-26 apart and rounds up to 70000000.4000000060; halving, doubling and adding -2e7
+    // are exact, so the last value is 50000000.4000000060, one ulp above max: kept.
+    {"Near5e7OneUlpKept", -2e7, 50000000.4, 2, 2},
+    // max is stored as 50000000.2999999970; max - min = 150000000.2999999970 lies where doubles
+    // are 2^-25 apart and rounds up to 150000000.3000000119; the rest is exact, so the last
+    // value is 50000000.3000000119, two ulps (1.49e-8) above max and beyond max + 1e-8
+    // (50000000.3000000045): dropped.
+    {"Near5e7TwoUlpsDropped", -1e8, 50000000.3, 2, 1},
+    // Doubles near 1e8 lie 2^-26 = 1.49e-8 apart, so max + 1e-8 rounds up to max + 1.49e-8.
+    // max is stored as 100000000.2999999970; max - min rounds up to 140000000.3000000119 as
+    // above, so the last value is 100000000.3000000119: one ulp, more than 1e-8 above max, yet
+    // equal to max + 1e-8 as rounded, so still kept.
+    {"Near1e8AtTheTolerance", -4e7, 100000000.3, 2, 2},
+    // max 1094689902.9143085480, min -5941733476.7739782333 (ulps 2.4e-7 and 9.5e-7): the
+    // difference 7036423379.6882867813 is exact, a sixth is 1172737229.9480478764, six times
+    // that rounds up to 7036423379.6882877350, and adding min gives 1094689902.9143095016,
+    // 4 ulps = 9.5e-7 above max, while max + 1e-8 rounds to max: three labels, not four.
+    {"Near1e9OvershootDropped", -5941733476.773978, 1094689902.9143085, 6, 3},
+    // At this size only an exact landing is within tolerance: 3e9 / 6 = 5e8 and 6 * 5e8 are
+    // exact, so the last value is max and all four labels stay.
+    {"Near1e9ExactKept", 0.0, 3e9, 6, 4},
+};
+
 TEST(GBoxDrawFrame, LabelToleranceIsAbsolute) {
-    for (const double scale : {1.0, 1e9}) {
-        SCOPED_TRACE(scale);
-        GBox box;
-        box.m_roundScales = 0;
-        box.SetWorld(0.0, -1.0, 0.3 * scale, 1.0);
-        box.SetTicks(2, -1, 4, 4, 2, 2);  // values 0, 0.15, 0.3 scaled
-        const double last = 2.0 * ((0.3 * scale) / 2) + 0.0;
-        const bool overshoots = last > 0.3 * scale + 1e-8;
-        EXPECT_EQ(Only(FrameCalls(LaidOut(box)), "TextOutA").size(), overshoots ? 1u : 2u);
+    for (const ToleranceCase& c : kToleranceCases) {
+        SCOPED_TRACE(c.name);
+        GBox xEdge;
+        xEdge.m_roundScales = 0;
+        xEdge.SetWorld(c.min, -1.0, c.max, 1.0);
+        xEdge.SetTicks(c.intervals, -1, 4, 4, 2, 2);
+        EXPECT_EQ(Only(FrameCalls(LaidOut(xEdge)), "TextOutA").size(), c.labels) << "x edge";
+
+        GBox yEdge;
+        yEdge.m_roundScales = 0;
+        yEdge.SetWorld(-1.0, c.min, 1.0, c.max);
+        yEdge.SetTicks(-1, c.intervals, 4, 4, 2, 2);
+        EXPECT_EQ(Only(FrameCalls(LaidOut(yEdge)), "TextOutA").size(), c.labels) << "y edge";
     }
 }
 

@@ -158,11 +158,27 @@ TEST_F(WndTest, ClientAreaExcludesBorderAndEdge) {
     }
 }
 
+// The colours of the desktop scheme that windows are drawn in (GetSysColor).
+constexpr COLORREF kWindowFrame = RGB(100, 100, 100);
+constexpr COLORREF kShadow = RGB(160, 160, 160);
+constexpr COLORREF kDarkShadow = RGB(105, 105, 105);
+constexpr COLORREF kHighlight = RGB(255, 255, 255);
+constexpr COLORREF kLight = RGB(227, 227, 227);
+constexpr COLORREF kWindow = RGB(255, 255, 255);
+constexpr COLORREF kButtonFace = RGB(240, 240, 240);
+
+COLORREF PixelColor(const QImage& image, int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()),
+               static_cast<BYTE>(c.blue()));
+}
+
 // The non-client part as drawn: a grey border line, then the sunken edge (shadow, dark shadow
-// at top-left; highlight, light at bottom-right), then the white client area.
+// at top-left; highlight, light at bottom-right), then the client area in the class brush. The
+// brush is the button face, not white, so the white highlight ring shows against it.
 TEST_F(WndTest, EdgesAreDrawnAsTheStylesSay) {
     LogWnd w;
-    MakeChild(w, RegisterWndClass(0, nullptr, HBRUSH{COLOR_WINDOW + 1}), WS_BORDER,
+    MakeChild(w, RegisterWndClass(0, nullptr, HBRUSH{COLOR_BTNFACE + 1}), WS_BORDER,
               WS_EX_CLIENTEDGE);
     const QImage image = w.GetSafeHwnd()->grab().toImage();
     struct Probe {
@@ -170,18 +186,15 @@ TEST_F(WndTest, EdgesAreDrawnAsTheStylesSay) {
         COLORREF color;
     };
     const Probe probes[] = {
-        {0, 50, GetSysColor(COLOR_WINDOWFRAME)},    {1, 50, GetSysColor(COLOR_BTNSHADOW)},
-        {2, 50, GetSysColor(COLOR_3DDKSHADOW)},     {3, 50, GetSysColor(COLOR_WINDOW)},
-        {199, 50, GetSysColor(COLOR_WINDOWFRAME)},  {198, 50, GetSysColor(COLOR_BTNHIGHLIGHT)},
-        {197, 50, GetSysColor(COLOR_3DLIGHT)},      {100, 1, GetSysColor(COLOR_BTNSHADOW)},
-        {100, 98, GetSysColor(COLOR_BTNHIGHLIGHT)},
+        // Inward from the left, the right, the top and the bottom edge.
+        {0, 50, kWindowFrame},   {1, 50, kShadow},      {2, 50, kDarkShadow}, {3, 50, kButtonFace},
+        {199, 50, kWindowFrame}, {198, 50, kHighlight}, {197, 50, kLight},  {196, 50, kButtonFace},
+        {100, 0, kWindowFrame},  {100, 1, kShadow},     {100, 2, kDarkShadow},
+        {100, 99, kWindowFrame}, {100, 98, kHighlight}, {100, 97, kLight},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
-        const QColor c = image.pixelColor(p.x, p.y);
-        EXPECT_EQ(RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()),
-                      static_cast<BYTE>(c.blue())),
-                  p.color);
+        EXPECT_EQ(PixelColor(image, p.x, p.y), p.color);
     }
 }
 
@@ -280,21 +293,18 @@ TEST_F(WndTest, TheClassBrushErasesAndTheClassCursorShows) {
         int brush;
         int cursor;
         Qt::CursorShape shape;
+        COLORREF color;  // the brush's system colour, index brush - 1
     };
     const Case cases[] = {
-        {"WindowArrow", COLOR_WINDOW + 1, IDC_ARROW, Qt::ArrowCursor},
-        {"FaceWait", COLOR_BTNFACE + 1, IDC_WAIT, Qt::WaitCursor},
+        {"WindowArrow", COLOR_WINDOW + 1, IDC_ARROW, Qt::ArrowCursor, kWindow},
+        {"FaceWait", COLOR_BTNFACE + 1, IDC_WAIT, Qt::WaitCursor, kButtonFace},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogWnd w;
         MakeChild(w, RegisterWndClass(0, LoadStandardCursor(c.cursor), HBRUSH{c.brush}));
         const QImage image = w.GetClientWidget()->grab().toImage();
-        EXPECT_EQ(image.pixelColor(100, 50).rgb() & 0xFFFFFFu,
-                  QColor(GetRValue(GetSysColor(c.brush - 1)), GetGValue(GetSysColor(c.brush - 1)),
-                         GetBValue(GetSysColor(c.brush - 1)))
-                          .rgb() &
-                      0xFFFFFFu);
+        EXPECT_EQ(PixelColor(image, 100, 50), c.color);
         EXPECT_EQ(w.GetClientWidget()->cursor().shape(), c.shape);
     }
 }
