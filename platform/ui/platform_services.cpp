@@ -1,11 +1,9 @@
-// What the platform installs before the application starts: the icons of dialog templates come
-// from the program's icon resources.
+#include "platform/ui/platform_services.h"
 
 #include <QIcon>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/resource_icon.h"
-#include "platform/ui/winapp.h"
 
 void InstallPlatformServices() {
     SetDialogIconProvider([](int id) {

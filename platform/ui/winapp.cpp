@@ -9,6 +9,7 @@
 #include "platform/framework/resources.h"
 #include "platform/framework/toolkit_arguments.h"
 #include "platform/framework/diagnostics.h"
+#include "platform/ui/platform_services.h"
 #include "platform/ui/wnd.h"
 
 namespace {

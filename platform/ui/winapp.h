@@ -56,10 +56,6 @@ private:
 // The one application object, or null before it is constructed and after it is destroyed.
 CWinApp* GetApplication();
 
-// What the platform sets up before the application starts: dialogs show the resource module's
-// icons. RunApplication calls it; tests that show dialogs call it themselves.
-void InstallPlatformServices();
-
 // The entry point's work: runs the application object and returns the exit status (EXIT_FAILURE
 // without an application object or when InitInstance fails). The program takes no command-line
 // options: Qt is given the program's name alone (toolkit_arguments.h), so none of its options

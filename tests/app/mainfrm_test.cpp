@@ -29,6 +29,7 @@
 #include "app/korrin.h"
 #include "app/mainfrm.h"
 #include "platform/ui/lock_keys.h"
+#include "platform/ui/platform_services.h"
 #include "platform/framework/resources.h"
 #include "res/resource.h"
 
