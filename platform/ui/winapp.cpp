@@ -18,7 +18,8 @@ CWinApp* g_application = nullptr;
 
 }  // namespace
 
-CWinApp::CWinApp(const char* appName) : m_appName(appName) {
+CWinApp::CWinApp(const ResourceModule& resources, const char* appName)
+    : m_appName(appName), m_resources(&resources) {
     // A second application object would leave the entry point guessing; the first one wins.
     if (g_application == nullptr) g_application = this;
 }
@@ -76,7 +77,7 @@ int RunApplication(int, char** argv) {
     QApplication qtApp(qtArgs.argc(), qtArgs.argv());
     // The main window's destruction ends the loop (see CFrameWnd), not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallPlatformServices();
+    InstallPlatformServices(app->GetResources());
     // The wait cursor of a paint shows over the program's windows for as long as Qt runs.
     const QtCursorBackend cursors;
     if (app->m_appName.IsEmpty()) app->m_appName = FindString(IDS_APP_TITLE);
