@@ -1,5 +1,6 @@
 #include "app/korrin.h"
 
+#include "app/aboutdlg.h"
 #include "app/mainfrm.h"
 #include "platform/framework/framework_ids.h"
 #include "res/resource.h"
@@ -39,4 +40,9 @@ BOOL CKorrinApp::InitInstance() {
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     return TRUE;
+}
+
+void CKorrinApp::OnAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }
