@@ -140,6 +140,9 @@ public:
     // The child window with that id, or null.
     CWnd* GetDlgItem(UINT id) const;
 
+    // The caption a top-level window shows (children keep the text only). Each byte is one
+    // Latin-1 character, as in every text of the framework, whatever the locale: "caf\xE9"
+    // shows as "café".
     void SetWindowText(const char* text);
     CString GetWindowText() const { return m_text; }
 
