@@ -14,6 +14,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/dialog_font.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class CDialog::Window : public QDialog {
 public:
     Window(CDialog& owner, const DialogTemplate& t, QWidget* parent)
         : QDialog(parent, WindowFlagsOf(t.style)), m_owner(owner) {
-        setWindowTitle(QString::fromLatin1(t.caption != nullptr ? t.caption : ""));
+        setWindowTitle(ToQString(t.caption));
         setFont(DialogFont(t.fontFace, t.pointSize));
         m_units = GetDialogBaseUnits(font());
         const RECT client = MapDialogRect(RECT{0, 0, t.cx, t.cy}, m_units);

@@ -10,6 +10,8 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "platform/ui/qt_text.h"
+
 // Decides what typing may do to the edit's text, by comparing the new text with the text the
 // edit held before (m_accepted): a digits-only edit may not gain a character other than a
 // digit, and a limited edit may not grow beyond its limit. Comparing with the old text, rather
@@ -91,7 +93,7 @@ Qt::Alignment TextAlignment(DWORD align) {
 
 QWidget* MakeWidget(const DialogControl& c, QWidget* parent, const DialogIconProvider& icons,
                     const std::function<void(int)>& onClick) {
-    const QString text = QString::fromLatin1(c.text != nullptr ? c.text : "");
+    const QString text = ToQString(c.text);
     const int id = c.id;
     switch (c.kind) {
         case ControlKind::DefPushButton:
