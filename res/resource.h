@@ -1,6 +1,6 @@
 #pragma once
 // The bench's own resource and command ids. The framework's standard ids (Exit, About, the
-// Edit commands, the View toggles, the indicators) are in platform/framework_ids.h.
+// Edit commands, the View toggles, the indicators) are in platform/framework/framework_ids.h.
 
 #include "platform/framework/framework_ids.h"
 

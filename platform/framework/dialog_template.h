@@ -84,7 +84,7 @@ struct DialogTemplate {
 };
 
 // The pixel size of one dialog unit, in quarters (cx) and eighths (cy): cx is the average
-// character width and cy the character height of the dialog's font. The platform font
+// character width and cy the character height of the dialog's font. The templates' font
 // "MS Sans Serif" 8 pt on a 96 dpi screen gives 6 and 13.
 struct DialogBaseUnits {
     int cx;

@@ -148,7 +148,7 @@ QWidget* CreateDialogControl(const DialogControl& control, const RECT& rect, QWi
     QWidget* widget = MakeWidget(control, parent, icons, onClick);
     if (widget == nullptr) return nullptr;
     if (control.kind == ControlKind::Icon) {
-        // An icon control takes the size of its icon, the platform's 32 x 32 pixels.
+        // An icon control takes the size of its icon, the standard 32 x 32 pixels.
         widget->setGeometry(rect.left, rect.top, 32, 32);
     } else if (control.kind == ControlKind::AutoCheckBox) {
         // A check box lower than the style's check mark grows about its middle to fit it, so

@@ -6,7 +6,7 @@
 // float, and sizes the main pane whenever the frame's size or its bars change.
 //
 // Commands come from the menu, the accelerator keys and the toolbar buttons, one QAction per
-// command id (platform/command_actions.h). They are routed through OnCmdMsg: the frame's own
+// command id (platform/ui/command_actions.h). They are routed through OnCmdMsg: the frame's own
 // message table, then the control-bar toggles (a command equal to a bar's child id shows or
 // hides that bar), then the application's table. Derived frames override OnCmdMsg to offer a
 // command to their view first. A command without a handler along that route is shown disabled

@@ -36,8 +36,8 @@ public:
     // Called after the message loop; returns the exit status.
     virtual int ExitInstance();
 
-    // Hosting ActiveX controls and the three-dimensional look of dialog controls have no
-    // counterpart on Qt (Qt's widgets look native already): both do nothing.
+    // Hosting embedded components in windows and the three-dimensional look of dialog controls
+    // have no counterpart on Qt (Qt's widgets look native already): both do nothing.
     void EnableControlContainer();
     void Enable3dControls();
 
@@ -65,9 +65,10 @@ private:
 CWinApp* GetApplication();
 
 // The entry point's work: runs the application object and returns the exit status (EXIT_FAILURE
-// without an application object or when InitInstance fails). Its resource module is set
-// (InstallPlatformServices) before the name, the version or InitInstance look anything up. The program takes no command-line
-// options: Qt is given the program's name alone (toolkit_arguments.h), so none of its options
-// (-reverse, -style, -platform) apply, while its environment variables do.
+// without an application object or when InitInstance fails). The object's resource module is
+// set (InstallPlatformServices) before the name, the version or InitInstance look anything up.
+// The program takes no command-line options: Qt is given the program's name alone
+// (toolkit_arguments.h), so none of its options (-reverse, -style, -platform) apply, while its
+// environment variables do.
 // While it runs, the Qt cursor backend shows the cursor service's cursors.
 int RunApplication(int argc, char** argv);

@@ -72,7 +72,7 @@ public:
         // grows: the class styles decide what a resize repaints.
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_StaticContents);
-        setFocusPolicy(Qt::NoFocus);  // focus comes only through SetFocus, as on the platform
+        setFocusPolicy(Qt::NoFocus);  // a window takes the focus only through SetFocus
     }
 
     CWnd* m_owner;

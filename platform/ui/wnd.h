@@ -33,9 +33,9 @@ using HWND = QWidget*;
 // A class icon. It must live as long as the windows of the class (a static QIcon, say).
 using HICON = const QIcon*;
 
-// A class background brush. As on the platform, a system colour stands for its brush as its
-// index plus one: HBRUSH{COLOR_WINDOW + 1}. HBRUSH{} is no brush: the window erases nothing and
-// its client area keeps what was there.
+// A class background brush. A system colour stands for its brush as its index plus one, the
+// framework's convention: HBRUSH{COLOR_WINDOW + 1}. HBRUSH{} is no brush: the window erases
+// nothing and its client area keeps what was there.
 struct HBRUSH {
     int value = 0;
     friend bool operator==(const HBRUSH&, const HBRUSH&) = default;
