@@ -1,6 +1,5 @@
 #include "app/aboutdlg.h"
 
-#include "app/korrin.h"
 #include "res/resource.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
@@ -13,9 +12,3 @@ const MessageMap* CAboutDlg::GetMessageMap() const {
 }
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
-
-// The application's About command lives beside the dialog it shows.
-void CKorrinApp::OnAbout() {
-    CAboutDlg aboutDlg;
-    aboutDlg.DoModal();
-}

@@ -1,8 +1,10 @@
 #include "app/korrin.h"
 
+#include "app/aboutdlg.h"
 #include "app/mainfrm.h"
 #include "platform/framework/framework_ids.h"
 #include "res/resource.h"
+#include "res/resource_module.h"
 
 // Construction order of the globals: the click readout (constant-initialised), g_box and g_box2
 // (childview.cpp, which gives them an early GCC init_priority), then g_app, which has the
@@ -10,7 +12,7 @@
 // Destruction runs the other way: the boxes outlive the application object.
 CKorrinApp g_app;
 
-CKorrinApp::CKorrinApp() = default;
+CKorrinApp::CKorrinApp() : CWinApp(kKorrinResources) {}
 
 CKorrinApp::~CKorrinApp() = default;
 
@@ -38,4 +40,9 @@ BOOL CKorrinApp::InitInstance() {
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     return TRUE;
+}
+
+void CKorrinApp::OnAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }

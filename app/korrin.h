@@ -6,7 +6,8 @@
 
 class CKorrinApp : public CWinApp {
 public:
-    // No name of its own: the framework takes it from the string IDS_APP_TITLE, "korrin".
+    // Brings the bench's resource module (kKorrinResources), which the framework uses from the
+    // start. No name of its own: the framework takes it from the string IDS_APP_TITLE, "korrin".
     CKorrinApp();
     ~CKorrinApp() override;
 

@@ -7,10 +7,13 @@
 #include "dialogs/dlggbox.h"
 #include "gbox/gbox.h"
 #include "platform/framework/toolkit_arguments.h"
+#include "platform/ui/platform_services.h"
+#include "res/resource_module.h"
 
 int main(int, char** argv) {
     ToolkitArguments qtArgs(argv);  // the demo takes no options, Qt's among them
     QApplication app(qtArgs.argc(), qtArgs.argv());
+    InstallPlatformServices(kKorrinResources);  // the dialog's template
     GBox box;
     CDlgGBox dialog;
     dialog.EditBox(&box);

@@ -1,7 +1,4 @@
-// The About dialog's template, IDD_ABOUTBOX, registered under its id.
-
-#include "platform/framework/dialog_template.h"
-#include "res/resource.h"
+#include "res/about_template.h"
 
 namespace {
 
@@ -20,8 +17,10 @@ constexpr DialogControl kControls[] = {
      kChild | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
 };
 
+}  // namespace
+
 // 235 x 55 dialog units, style 0x80C800C0.
-constexpr DialogTemplate kAboutTemplate{
+constinit const DialogTemplate kAboutTemplate{
     IDD_ABOUTBOX,
     "About korrin",
     235,
@@ -31,7 +30,3 @@ constexpr DialogTemplate kAboutTemplate{
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     kControls,
 };
-
-const DialogTemplateRegistration kRegistration{kAboutTemplate};
-
-}  // namespace

@@ -51,8 +51,6 @@ constexpr DialogControl kControls[] = {
     {IDC_CHECK_ROUND_SCALES, K::AutoCheckBox, 44, 131, 60, 9, "Round Scales", kCheck},
 };
 
-const DialogTemplateRegistration kRegistration{kGBoxDialogTemplate};
-
 }  // namespace
 
 // 211 x 169 dialog units, style 0x80C800C0.

@@ -1,8 +1,7 @@
-// The bench's resources: menu, accelerators, strings, toolbar, icon and version record. They
-// register themselves as the program's resource module before main runs (this file is linked
-// as an object, so the registration is never dropped).
+#include "res/resource_module.h"
 
-#include "platform/framework/resources.h"
+#include "res/about_template.h"
+#include "res/dlg_gbox_template.h"
 #include "res/resource.h"
 
 namespace {
@@ -117,8 +116,10 @@ constexpr VersionString kVersionStrings[] = {
 };
 constexpr VersionData kVersion{{1, 0, 0, 1}, {1, 0, 0, 1}, "040904B0", kVersionStrings};
 
-constexpr ResourceModule kModule{kStrings, kMenus, kAccelTables, kToolBars, kIcons, &kVersion};
-
-[[maybe_unused]] const bool g_registered = (SetResourceModule(&kModule), true);
+constexpr const DialogTemplate* kDialogs[] = {&kAboutTemplate, &kGBoxDialogTemplate};
 
 }  // namespace
+
+constinit const ResourceModule kKorrinResources{
+    kStrings, kMenus, kAccelTables, kToolBars, kIcons, kDialogs, &kVersion,
+};

@@ -8,12 +8,11 @@
 // DialogBaseUnits and MapDialogRect). A template therefore looks the same at any font size and
 // screen scale.
 //
-// Templates are plain constant data; this header needs no window system. A template that
-// should be found by its resource id registers itself with a DialogTemplateRegistration.
+// Templates are plain constant data; this header needs no window system. A program lists the
+// templates it finds by resource id in its resource module (resources.h, FindDialogTemplate).
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "platform/gdi/types.h"
 #include "platform/framework/wnd_styles.h"  // the window styles (WS_*), shared with the windows
@@ -85,7 +84,7 @@ struct DialogTemplate {
 };
 
 // The pixel size of one dialog unit, in quarters (cx) and eighths (cy): cx is the average
-// character width and cy the character height of the dialog's font. The platform font
+// character width and cy the character height of the dialog's font. The templates' font
 // "MS Sans Serif" 8 pt on a 96 dpi screen gives 6 and 13.
 struct DialogBaseUnits {
     int cx;
@@ -110,31 +109,3 @@ constexpr RECT MapDialogRect(RECT du, DialogBaseUnits units) {
     return RECT{MulDiv(du.left, units.cx, 4), MulDiv(du.top, units.cy, 8),
                 MulDiv(du.right, units.cx, 4), MulDiv(du.bottom, units.cy, 8)};
 }
-
-// --- Templates by resource id -------------------------------------------------------------
-
-namespace korrin_detail {
-inline std::vector<const DialogTemplate*>& DialogTemplateTable() {
-    static std::vector<const DialogTemplate*> table;
-    return table;
-}
-}  // namespace korrin_detail
-
-// The registered template with this id, or null. A later registration of an id wins.
-inline const DialogTemplate* FindDialogTemplate(UINT id) {
-    const auto& table = korrin_detail::DialogTemplateTable();
-    for (auto it = table.rbegin(); it != table.rend(); ++it) {
-        if ((*it)->id == id) return *it;
-    }
-    return nullptr;
-}
-
-// Registers a template for FindDialogTemplate while the program runs. Meant for a static object
-// beside the template's data; the library that holds such objects must be linked whole (see
-// res/dialog_templates.cmake), or the linker drops them.
-class DialogTemplateRegistration {
-public:
-    explicit DialogTemplateRegistration(const DialogTemplate& t) {
-        korrin_detail::DialogTemplateTable().push_back(&t);
-    }
-};

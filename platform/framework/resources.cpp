@@ -42,6 +42,14 @@ const IconData* FindIcon(UINT id) {
     return g_module != nullptr ? FindById(g_module->icons, id) : nullptr;
 }
 
+const DialogTemplate* FindDialogTemplate(UINT id) {
+    if (g_module == nullptr) return nullptr;
+    for (const DialogTemplate* t : g_module->dialogs) {
+        if (t->id == id) return t;
+    }
+    return nullptr;
+}
+
 CString FileVersionText() {
     if (g_module == nullptr || g_module->version == nullptr) return CString();
     const WORD* v = g_module->version->fileVersion;

@@ -1,12 +1,15 @@
 #pragma once
-// A program's resources: menus, accelerator tables, strings, toolbars, icons and its version
-// record, each found by its numeric id. A program links one resource module, which registers
-// itself with SetResourceModule before main runs; frames and the application look their
+// A program's resources: menus, accelerator tables, strings, toolbars, icons, dialog templates
+// and its version record, each found by its numeric id. The resources are plain tables that
+// the program gathers into one ResourceModule and hands to the framework when it starts (the
+// application object gives it to CWinApp, whose entry point passes it on; a tool or a test
+// that needs resources sets it itself). Frames, dialogs and the application look their
 // resources up here when they load. Images are XPM data (16 colours), so this header needs no
 // window system.
 
 #include <span>
 
+#include "platform/framework/dialog_template.h"
 #include "platform/gdi/text.h"
 #include "platform/gdi/types.h"
 
@@ -92,29 +95,36 @@ struct VersionData {
     std::span<const VersionString> strings;
 };
 
+// The program's resource tables. Each is searched front to back and the first entry with an id
+// wins, so ids should be unique within a table. Dialog templates are listed by address: each
+// lives beside its controls. Any table may be left empty and the version record out, so a
+// tool's or a test's module holds only what it needs.
 struct ResourceModule {
-    std::span<const StringData> strings;
-    std::span<const MenuData> menus;
-    std::span<const AccelTableData> accelerators;
-    std::span<const ToolBarData> toolbars;
-    std::span<const IconData> icons;
-    const VersionData* version;
+    std::span<const StringData> strings = {};
+    std::span<const MenuData> menus = {};
+    std::span<const AccelTableData> accelerators = {};
+    std::span<const ToolBarData> toolbars = {};
+    std::span<const IconData> icons = {};
+    std::span<const DialogTemplate* const> dialogs = {};
+    const VersionData* version = nullptr;
 };
 
-// The module resources are looked up in; null until a program registers one. The caller keeps
-// the module alive; tests may swap in a module of their own and put the old one back.
+// The module resources are looked up in; null until the program hands one over. The caller
+// keeps the module alive while it is set; tests may swap in a module of their own and put the
+// old one back.
 void SetResourceModule(const ResourceModule* module);
 const ResourceModule* GetResourceModule();
 
-// Lookups in the registered module; each returns null when there is no module or no resource
+// Lookups in the module that is set; each returns null when there is no module or no resource
 // with that id.
 const char* FindString(UINT id);
 const MenuData* FindMenu(UINT id);
 const AccelTableData* FindAccelerators(UINT id);
 const ToolBarData* FindToolBar(UINT id);
 const IconData* FindIcon(UINT id);
+const DialogTemplate* FindDialogTemplate(UINT id);
 const char* FindVersionString(const char* key);
 
-// The file version of the registered module's version record as four dotted numbers, most
-// significant first ("1.0.0.1"); empty without a module or a version record.
+// The file version of the module's version record as four dotted numbers, most significant
+// first ("1.0.0.1"); empty without a module or a version record.
 CString FileVersionText();

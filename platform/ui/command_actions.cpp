@@ -7,13 +7,14 @@
 #include <QWidget>
 
 #include "platform/framework/cmdtarget.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
 QString StringPart(UINT id, int part) {
     const char* text = FindString(id);
     if (text == nullptr) return {};
-    const QStringList parts = QString::fromLatin1(text).split(QLatin1Char('\n'));
+    const QStringList parts = ToQString(text).split(QLatin1Char('\n'));
     return part < parts.size() ? parts[part] : QString();
 }
 
@@ -84,11 +85,11 @@ void CommandActions::BuildMenuBar(QMenuBar* bar, const MenuData& menu) {
     for (const MenuPopupData& item : menu.bar) {
         if (item.items.empty()) {
             QAction* action = Action(item.id);
-            action->setText(QString::fromLatin1(item.text));
+            action->setText(ToQString(item.text));
             bar->addAction(action);
             continue;
         }
-        QMenu* popup = bar->addMenu(QString::fromLatin1(item.text));
+        QMenu* popup = bar->addMenu(ToQString(item.text));
         for (const MenuItemData& entry : item.items) {
             if (entry.text == nullptr) {
                 popup->addSeparator();
@@ -96,7 +97,7 @@ void CommandActions::BuildMenuBar(QMenuBar* bar, const MenuData& menu) {
             }
             // Qt's menus show the text after the tab as the item's key name, as ours do.
             QAction* action = Action(entry.id);
-            action->setText(QString::fromLatin1(entry.text));
+            action->setText(ToQString(entry.text));
             popup->addAction(action);
         }
         QObject::connect(popup, &QMenu::aboutToShow, &m_context, [this] { Update(); });

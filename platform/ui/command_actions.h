@@ -3,8 +3,9 @@
 // toolbar button and the accelerator keys of that command. An action takes its status-bar
 // prompt and its tool tip from the command's string ("prompt\ntool tip"), its text from the
 // menu item, and its keys from the accelerator table. Triggering an action routes the command
-// through the router with CN_COMMAND, from the event loop right after the trigger; Update() asks the router with CN_UPDATE_COMMAND_UI and
-// shows the actions whose command has no handler disabled.
+// through the router with CN_COMMAND, from the event loop right after the trigger; Update()
+// asks the router with CN_UPDATE_COMMAND_UI and shows the actions whose command has no handler
+// disabled.
 
 #include <QList>
 #include <QObject>

@@ -15,6 +15,7 @@
 #include "platform/ui/dock_site.h"
 #include "platform/framework/framework_ids.h"
 #include "platform/framework/resources.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
         Pane pane{id, CString(), label};
         if (id == ID_SEPARATOR) {
             if (i == 0) pane.text = FindString(IDS_IDLE_MESSAGE);
-            label->setText(QString::fromLatin1(pane.text.c_str()));
+            label->setText(ToQString(pane.text));
             bar->addWidget(label, 1);
         } else {
             const char* text = FindString(id);
@@ -216,7 +217,7 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
             }
             pane.text = text;
             // Sized to its text, so the pane keeps its place while the text is hidden.
-            const QString shown = QString::fromLatin1(text);
+            const QString shown = ToQString(text);
             label->setAlignment(Qt::AlignCenter);
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance(shown) + 8);
             bar->addPermanentWidget(label);
@@ -247,7 +248,7 @@ BOOL CStatusBar::SetPaneText(int index, const char* text) {
     if (index < 0 || index >= GetCount()) return FALSE;
     Pane& pane = m_panes[static_cast<size_t>(index)];
     if (pane.label == nullptr) return FALSE;
-    pane.label->setText(QString::fromLatin1(text != nullptr ? text : ""));
+    pane.label->setText(ToQString(text));
     return TRUE;
 }
 
@@ -262,7 +263,7 @@ void CStatusBar::UpdateIndicators(const LockKeys& keys) {
             default: on = false; break;  // modes the bench never turns on
         }
         if (pane.label != nullptr) {
-            pane.label->setText(on ? QString::fromLatin1(pane.text.c_str()) : QString());
+            pane.label->setText(on ? ToQString(pane.text) : QString());
         }
     }
 }

@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/framework/resources.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/dialog_font.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ class CDialog::Window : public QDialog {
 public:
     Window(CDialog& owner, const DialogTemplate& t, QWidget* parent)
         : QDialog(parent, WindowFlagsOf(t.style)), m_owner(owner) {
-        setWindowTitle(QString::fromLatin1(t.caption != nullptr ? t.caption : ""));
+        setWindowTitle(ToQString(t.caption));
         setFont(DialogFont(t.fontFace, t.pointSize));
         m_units = GetDialogBaseUnits(font());
         const RECT client = MapDialogRect(RECT{0, 0, t.cx, t.cy}, m_units);
@@ -109,10 +111,10 @@ private:
 };
 
 CDialog::CDialog(UINT templateId, QWidget* parent)
-    : CDialog(FindDialogTemplate(templateId), parent) {}
+    : m_byId(true), m_templateId(templateId), m_template(nullptr), m_parent(parent) {}
 
 CDialog::CDialog(const DialogTemplate* dialogTemplate, QWidget* parent)
-    : m_template(dialogTemplate), m_parent(parent) {}
+    : m_byId(false), m_templateId(0), m_template(dialogTemplate), m_parent(parent) {}
 
 CDialog::~CDialog() = default;
 
@@ -125,16 +127,21 @@ const MessageMap* CDialog::GetMessageMap() const {
     return &map;
 }
 
+const DialogTemplate* CDialog::GetTemplate() const {
+    return m_byId ? FindDialogTemplate(m_templateId) : m_template;
+}
+
 int CDialog::DoModal() {
-    assert(m_template != nullptr && "the dialog's template is not registered");
+    const DialogTemplate* dialogTemplate = GetTemplate();
+    assert(dialogTemplate != nullptr && "the resource module lists no template with that id");
     assert(m_window == nullptr && "the dialog is running already");
-    if (m_template == nullptr || m_window != nullptr) return -1;
+    if (dialogTemplate == nullptr || m_window != nullptr) return -1;
 
     QWidget* parent = m_parent;
     if (parent == nullptr && QApplication::activeWindow() != nullptr) {
         parent = QApplication::activeWindow()->window();
     }
-    m_window = std::make_unique<Window>(*this, *m_template, parent);
+    m_window = std::make_unique<Window>(*this, *dialogTemplate, parent);
     m_window->setModal(true);
     if (OnInitDialog() && m_window->FirstTabStop() != nullptr) {
         QWidget* first = m_window->FirstTabStop();

@@ -35,9 +35,11 @@ DialogIconProvider SetDialogIconProvider(DialogIconProvider provider);
 
 class CDialog : public CCmdTarget {
 public:
-    // The dialog of the template registered under templateId (FindDialogTemplate), or of the
-    // template given; either must outlive the dialog. parent owns the window and centres it;
-    // without one the active window does, if any.
+    // The dialog of the template the resource module lists under templateId, or of the template
+    // given; either must outlive the dialog. The module's template is looked up whenever it is
+    // needed (FindDialogTemplate), so a dialog may be made before the program has handed its
+    // resources over. parent owns the window and centres it; without one the active window
+    // does, if any.
     explicit CDialog(UINT templateId, QWidget* parent = nullptr);
     explicit CDialog(const DialogTemplate* dialogTemplate, QWidget* parent = nullptr);
     ~CDialog() override;
@@ -62,7 +64,8 @@ public:
     QDialog* GetDialogWindow() const;
     // The pixel size of the dialog units of the running window.
     DialogBaseUnits GetBaseUnits() const;
-    const DialogTemplate* GetTemplate() const { return m_template; }
+    // The template given, or the one the resource module lists under the id; null for none.
+    const DialogTemplate* GetTemplate() const;
 
     const MessageMap* GetMessageMap() const override;
 
@@ -82,7 +85,9 @@ protected:
 private:
     class Window;
 
-    const DialogTemplate* m_template;
+    bool m_byId;
+    UINT m_templateId;
+    const DialogTemplate* m_template;  // when not by id
     QWidget* m_parent;
     std::unique_ptr<Window> m_window;
 };

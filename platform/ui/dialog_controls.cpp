@@ -10,6 +10,8 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "platform/ui/qt_text.h"
+
 // Decides what typing may do to the edit's text, by comparing the new text with the text the
 // edit held before (m_accepted): a digits-only edit may not gain a character other than a
 // digit, and a limited edit may not grow beyond its limit. Comparing with the old text, rather
@@ -91,7 +93,7 @@ Qt::Alignment TextAlignment(DWORD align) {
 
 QWidget* MakeWidget(const DialogControl& c, QWidget* parent, const DialogIconProvider& icons,
                     const std::function<void(int)>& onClick) {
-    const QString text = QString::fromLatin1(c.text != nullptr ? c.text : "");
+    const QString text = ToQString(c.text);
     const int id = c.id;
     switch (c.kind) {
         case ControlKind::DefPushButton:
@@ -146,7 +148,7 @@ QWidget* CreateDialogControl(const DialogControl& control, const RECT& rect, QWi
     QWidget* widget = MakeWidget(control, parent, icons, onClick);
     if (widget == nullptr) return nullptr;
     if (control.kind == ControlKind::Icon) {
-        // An icon control takes the size of its icon, the platform's 32 x 32 pixels.
+        // An icon control takes the size of its icon, the standard 32 x 32 pixels.
         widget->setGeometry(rect.left, rect.top, 32, 32);
     } else if (control.kind == ControlKind::AutoCheckBox) {
         // A check box lower than the style's check mark grows about its middle to fit it, so

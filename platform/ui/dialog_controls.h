@@ -11,16 +11,6 @@
 
 class QValidator;
 
-// Texts are 8-bit; each character is one Latin-1 character on screen (others become '?'). Every
-// character counts, a zero byte included, so a text shown and read back comes back whole.
-inline QString ToQString(const CString& text) {
-    return QString::fromLatin1(text.view().data(), static_cast<qsizetype>(text.view().size()));
-}
-inline CString ToCString(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return CString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
-
 // An edit control. Digits-only edits refuse typed or pasted characters other than digits. A
 // text limit stops typing at that many characters; text the program puts in stays whole even
 // when longer, and may be shortened.

@@ -6,10 +6,10 @@
 #include "platform/framework/dialog_template.h"
 
 // The font a template names, mapped and drawn like every other face of the program
-// (QtFontFace): "MS Sans Serif" is not on Linux and becomes Korrin Sans (Liberation Sans), whose
-// letters have the widths of the platform's standard sans-serif, so texts fill their controls
-// as they were laid out. pointSize is in points (1/72 inch) of the screen's logical dpi; 0 or
-// less means 8.
+// (QtFontFace): "MS Sans Serif" is not among the fonts here and becomes Korrin Sans (Liberation
+// Sans), whose letters have the widths of the sans-serif the templates were laid out in, so
+// texts fill their controls as they were laid out. pointSize is in points (1/72 inch) of the
+// screen's logical dpi; 0 or less means 8.
 QFont DialogFont(const char* face, int pointSize);
 
 // The base units of a font, the way dialog units are defined: cx is the average width of the

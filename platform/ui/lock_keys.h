@@ -1,6 +1,6 @@
 #pragma once
 // The state of the three lock keys, for the status bar's indicator panes. On X11 it comes from
-// the keyboard's indicator lights; elsewhere (the offscreen platform, Wayland) all three read
+// the keyboard's indicator lights; elsewhere (Qt's offscreen display, Wayland) all three read
 // off.
 
 struct LockKeys {

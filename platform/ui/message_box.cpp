@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/framework/dialog_template.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ MessageBoxHook& Hook() {
 int ShowQtMessageBox(QWidget* owner, const CString& text, UINT type) {
     QMessageBox box(owner != nullptr ? owner : QApplication::activeWindow());
     box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(QString::fromLatin1(text.c_str()));
+    box.setText(ToQString(text));
     switch (type & 0xF0u) {
         case MB_ICONEXCLAMATION:
             box.setIcon(QMessageBox::Warning);

@@ -9,6 +9,8 @@
 #include "platform/framework/resources.h"
 #include "platform/framework/toolkit_arguments.h"
 #include "platform/framework/diagnostics.h"
+#include "platform/ui/platform_services.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/wnd.h"
 
 namespace {
@@ -17,7 +19,8 @@ CWinApp* g_application = nullptr;
 
 }  // namespace
 
-CWinApp::CWinApp(const char* appName) : m_appName(appName) {
+CWinApp::CWinApp(const ResourceModule& resources, const char* appName)
+    : m_appName(appName), m_resources(&resources) {
     // A second application object would leave the entry point guessing; the first one wins.
     if (g_application == nullptr) g_application = this;
 }
@@ -52,7 +55,7 @@ void CWinApp::Enable3dControls() {}
 
 void CWinApp::SetRegistryKey(const char* company) {
     m_registryKey = company;
-    QCoreApplication::setOrganizationName(QString::fromLatin1(m_registryKey.c_str()));
+    QCoreApplication::setOrganizationName(ToQString(m_registryKey));
 }
 
 HCURSOR CWinApp::LoadStandardCursor(int id) const { return ::LoadStandardCursor(id); }
@@ -75,13 +78,13 @@ int RunApplication(int, char** argv) {
     QApplication qtApp(qtArgs.argc(), qtArgs.argv());
     // The main window's destruction ends the loop (see CFrameWnd), not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallPlatformServices();
+    InstallPlatformServices(app->GetResources());
     // The wait cursor of a paint shows over the program's windows for as long as Qt runs.
     const QtCursorBackend cursors;
     if (app->m_appName.IsEmpty()) app->m_appName = FindString(IDS_APP_TITLE);
-    QCoreApplication::setApplicationName(QString::fromLatin1(app->m_appName.c_str()));
+    QCoreApplication::setApplicationName(ToQString(app->m_appName));
     if (const CString version = FileVersionText(); !version.IsEmpty()) {
-        QCoreApplication::setApplicationVersion(QString::fromLatin1(version.c_str()));
+        QCoreApplication::setApplicationVersion(ToQString(version));
     }
     if (!app->InitInstance()) {
         app->ExitInstance();

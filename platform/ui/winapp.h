@@ -1,8 +1,10 @@
 #pragma once
 // The application object. A program defines exactly one global object of a class derived from
-// CWinApp; its constructor registers it, and the entry point (RunApplication, called by the
-// platform's main) runs it: it sets up Qt, calls InitInstance, and runs the message loop until
-// the main window is destroyed.
+// CWinApp and gives it the program's resource module; its constructor makes it the application
+// object, and the entry point (RunApplication, called by this layer's main, winmain.cpp) runs
+// it: it sets up Qt, hands the resource module to the framework, calls InitInstance, and runs
+// the message loop until the main window is destroyed. The program has to name the object, by
+// compiling its definition into the program: nothing else refers to it.
 //
 // Commands that neither the view nor the frame handle reach the application's message table
 // last; the base table handles Exit (ID_APP_EXIT), which closes the main window.
@@ -12,12 +14,17 @@
 #include "platform/gdi/text.h"
 
 class CWnd;
+struct ResourceModule;
 
 class CWinApp : public CCmdTarget {
 public:
-    // appName null takes the name from the string IDS_APP_TITLE when the program starts.
-    explicit CWinApp(const char* appName = nullptr);
+    // resources: the program's resources (resources.h), kept by address, so they must outlive
+    // the object; the entry point hands them to the framework before the start-up. appName null
+    // takes the name from the string IDS_APP_TITLE when the program starts.
+    explicit CWinApp(const ResourceModule& resources, const char* appName = nullptr);
     ~CWinApp() override;
+
+    const ResourceModule& GetResources() const { return *m_resources; }
 
     const MessageMap* GetMessageMap() const override;
 
@@ -29,8 +36,8 @@ public:
     // Called after the message loop; returns the exit status.
     virtual int ExitInstance();
 
-    // Hosting ActiveX controls and the three-dimensional look of dialog controls have no
-    // counterpart on Qt (Qt's widgets look native already): both do nothing.
+    // Hosting embedded components in windows and the three-dimensional look of dialog controls
+    // have no counterpart on Qt (Qt's widgets look native already): both do nothing.
     void EnableControlContainer();
     void Enable3dControls();
 
@@ -50,19 +57,18 @@ public:
     CString m_appName;
 
 private:
+    const ResourceModule* m_resources;
     CString m_registryKey;
 };
 
 // The one application object, or null before it is constructed and after it is destroyed.
 CWinApp* GetApplication();
 
-// What the platform sets up before the application starts: dialogs show the resource module's
-// icons. RunApplication calls it; tests that show dialogs call it themselves.
-void InstallPlatformServices();
-
 // The entry point's work: runs the application object and returns the exit status (EXIT_FAILURE
-// without an application object or when InitInstance fails). The program takes no command-line
-// options: Qt is given the program's name alone (toolkit_arguments.h), so none of its options
-// (-reverse, -style, -platform) apply, while its environment variables do.
+// without an application object or when InitInstance fails). The object's resource module is
+// set (InstallPlatformServices) before the name, the version or InitInstance look anything up.
+// The program takes no command-line options: Qt is given the program's name alone
+// (toolkit_arguments.h), so none of its options (-reverse, -style, -platform) apply, while its
+// environment variables do.
 // While it runs, the Qt cursor backend shows the cursor service's cursors.
 int RunApplication(int argc, char** argv);

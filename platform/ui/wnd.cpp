@@ -18,6 +18,7 @@
 
 #include "platform/qt/qt_surface.h"
 #include "platform/gdi/surface.h"
+#include "platform/ui/qt_text.h"
 
 // The bridge through which the widgets report to their window.
 struct WndEvents {
@@ -71,7 +72,7 @@ public:
         // grows: the class styles decide what a resize repaints.
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_StaticContents);
-        setFocusPolicy(Qt::NoFocus);  // focus comes only through SetFocus, as on the platform
+        setFocusPolicy(Qt::NoFocus);  // a window takes the focus only through SetFocus
     }
 
     CWnd* m_owner;
@@ -342,7 +343,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     if (child) {
         window->setGeometry(cs.x, cs.y, std::max(0, cs.cx), std::max(0, cs.cy));
     } else {
-        window->setWindowTitle(QString::fromLocal8Bit(m_text.c_str()));
+        window->setWindowTitle(ToQString(m_text));
         if (m_class.icon != nullptr) window->setWindowIcon(*m_class.icon);
         if (cs.x != CW_USEDEFAULT) window->move(cs.x, cs.y);
         window->resize(cs.cx == CW_USEDEFAULT ? 640 : std::max(0, cs.cx),
@@ -437,7 +438,7 @@ CWnd* CWnd::GetDlgItem(UINT id) const {
 
 void CWnd::SetWindowText(const char* text) {
     m_text = text;
-    if (m_window != nullptr) m_window->setWindowTitle(QString::fromLocal8Bit(m_text.c_str()));
+    if (m_window != nullptr) m_window->setWindowTitle(ToQString(m_text));
 }
 
 void CWnd::GetClientRect(RECT* rect) const {

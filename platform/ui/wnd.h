@@ -33,9 +33,9 @@ using HWND = QWidget*;
 // A class icon. It must live as long as the windows of the class (a static QIcon, say).
 using HICON = const QIcon*;
 
-// A class background brush. As on the platform, a system colour stands for its brush as its
-// index plus one: HBRUSH{COLOR_WINDOW + 1}. HBRUSH{} is no brush: the window erases nothing and
-// its client area keeps what was there.
+// A class background brush. A system colour stands for its brush as its index plus one, the
+// framework's convention: HBRUSH{COLOR_WINDOW + 1}. HBRUSH{} is no brush: the window erases
+// nothing and its client area keeps what was there.
 struct HBRUSH {
     int value = 0;
     friend bool operator==(const HBRUSH&, const HBRUSH&) = default;
@@ -140,6 +140,9 @@ public:
     // The child window with that id, or null.
     CWnd* GetDlgItem(UINT id) const;
 
+    // The caption a top-level window shows (children keep the text only). Each byte is one
+    // Latin-1 character, as in every text of the framework, whatever the locale: "caf\xE9"
+    // shows as "café".
     void SetWindowText(const char* text);
     CString GetWindowText() const { return m_text; }
 

@@ -29,6 +29,7 @@
 #include "app/korrin.h"
 #include "app/mainfrm.h"
 #include "platform/ui/lock_keys.h"
+#include "platform/ui/platform_services.h"
 #include "platform/framework/resources.h"
 #include "res/resource.h"
 
@@ -99,7 +100,7 @@ protected:
 class MainFrameTest : public testing::Test {
 protected:
     void SetUp() override {
-        InstallPlatformServices();
+        InstallPlatformServices(g_app.GetResources());
         g_box = GBox();
         g_box2 = GBox();
         m_frame = new SpyFrame;
@@ -594,7 +595,7 @@ std::vector<StringData> StringsWithoutIndicators() {
 }
 
 TEST(MainFrameFailure, FailedBarsTraceAbandonTheWindowAndShowNothing) {
-    InstallPlatformServices();
+    InstallPlatformServices(g_app.GetResources());
     static const std::vector<StringData> strings = StringsWithoutIndicators();
     struct Case {
         const char* name;
@@ -621,6 +622,7 @@ TEST(MainFrameFailure, FailedBarsTraceAbandonTheWindowAndShowNothing) {
 }
 
 TEST(MainFrameFailure, AViewThatCannotBeCreatedAbandonsTheFrame) {
+    InstallPlatformServices(g_app.GetResources());
     // A view that has a window already cannot create another one.
     CWnd host;
     ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, 0));
@@ -632,7 +634,7 @@ TEST(MainFrameFailure, AViewThatCannotBeCreatedAbandonsTheFrame) {
 }
 
 TEST(Application, StartsWithItsFrameAndSettingsKey) {
-    InstallPlatformServices();
+    InstallPlatformServices(g_app.GetResources());
     ASSERT_TRUE(g_app.InitInstance());
     ASSERT_NE(g_app.m_pMainWnd, nullptr);
     EXPECT_TRUE(g_app.m_pMainWnd->IsWindowVisible());

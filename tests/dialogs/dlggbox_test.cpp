@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/platform_services.h"
+#include "res/resource_module.h"
 #include "tests/support/dialog_driver.h"
 
 namespace {
@@ -62,6 +64,8 @@ public:
 
 class GBoxDialogTest : public testing::Test {
 protected:
+    void SetUp() override { InstallPlatformServices(kKorrinResources); }
+
     // One EditBox run on m_box with script driving the open dialog.
     void Edit(std::function<void()> script) {
         WhenOpen(m_dlg, std::move(script));

@@ -21,7 +21,9 @@
 #include "dialogs/dlggbox.h"
 #include "gbox/gbox.h"
 #include "platform/gdi/recording_surface.h"
+#include "platform/ui/platform_services.h"
 #include "res/dlg_gbox_ids.h"
+#include "res/resource_module.h"
 #include "tests/tools/tool_run.h"
 
 namespace {
@@ -58,6 +60,7 @@ TEST_F(CommaLocale, LabelsReadoutAndCaptionUseADecimalPoint) {
 }
 
 TEST_F(CommaLocale, DialogShowsAndReadsADecimalPoint) {
+    InstallPlatformServices(kKorrinResources);  // the dialog's template
     MessageRecorder messages;
     GBox box;
     box.m_roundScales = 0;

@@ -9,11 +9,6 @@
 
 namespace {
 
-TEST(GBoxTemplate, IsRegisteredUnderItsId) {
-    EXPECT_EQ(FindDialogTemplate(IDD_GBOX), &kGBoxDialogTemplate);
-    EXPECT_EQ(FindDialogTemplate(4242), nullptr);
-}
-
 TEST(GBoxTemplate, DialogStyleFontAndSize) {
     const DialogTemplate& t = kGBoxDialogTemplate;
     EXPECT_STREQ(t.caption, "GBox settings");

@@ -13,8 +13,16 @@
 #include "platform/ui/command_actions.h"
 #include "platform/framework/resources.h"
 #include "res/resource.h"
+#include "res/resource_module.h"
 
 namespace {
+
+// The lookups below go through the framework, as the frame's do.
+class Resources : public testing::Test {
+protected:
+    void SetUp() override { SetResourceModule(&kKorrinResources); }
+    void TearDown() override { SetResourceModule(nullptr); }
+};
 
 int ColourCount(const QImage& image) {
     std::set<QRgb> colours;
@@ -24,7 +32,7 @@ int ColourCount(const QImage& image) {
     return static_cast<int>(colours.size());
 }
 
-TEST(Resources, PicturesHaveTheirSizesAndAtMostSixteenColours) {
+TEST_F(Resources, PicturesHaveTheirSizesAndAtMostSixteenColours) {
     const ToolBarData* toolBar = FindToolBar(IDR_MAINFRAME);
     ASSERT_NE(toolBar, nullptr);
     const QImage strip = QPixmap(toolBar->bitmap).toImage();
@@ -45,7 +53,7 @@ TEST(Resources, PicturesHaveTheirSizesAndAtMostSixteenColours) {
     }
 }
 
-TEST(Resources, CommandStringsSplitIntoPromptAndToolTip) {
+TEST_F(Resources, CommandStringsSplitIntoPromptAndToolTip) {
     struct Case {
         UINT id;
         const char* prompt;
@@ -65,7 +73,7 @@ TEST(Resources, CommandStringsSplitIntoPromptAndToolTip) {
     }
 }
 
-TEST(Resources, AcceleratorKeysBecomeQtKeys) {
+TEST_F(Resources, AcceleratorKeysBecomeQtKeys) {
     struct Case {
         AccelData accel;
         const char* key;  // in Qt's portable notation; empty for a key Qt is not given
@@ -92,7 +100,7 @@ TEST(Resources, AcceleratorKeysBecomeQtKeys) {
     for (const AccelData& a : table->entries) EXPECT_FALSE(CommandActions::KeyOf(a).isEmpty());
 }
 
-TEST(Resources, VersionRecordNamesTheProgram) {
+TEST_F(Resources, VersionRecordNamesTheProgram) {
     const VersionData* version = GetResourceModule()->version;
     ASSERT_NE(version, nullptr);
     const WORD want[4] = {1, 0, 0, 1};

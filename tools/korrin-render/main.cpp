@@ -13,6 +13,7 @@
 #include "platform/framework/resources.h"
 #include "platform/framework/toolkit_arguments.h"
 #include "platform/gdi/trace_replay.h"
+#include "res/resource_module.h"
 #include "tools/korrin-render/box_settings.h"
 #include "tools/korrin-render/options.h"
 #include "tools/korrin-render/picture.h"
@@ -74,6 +75,8 @@ QByteArray SceneTrace(const RenderOptions& options) {
 int main(int argc, char** argv) {
     // A command-line tool needs no display: draw off screen unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The bench's resources give the version record (--version).
+    SetResourceModule(&kKorrinResources);
 
     RenderOptions options;
     std::string error;

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "tests/support/dialog_driver.h"
+#include "platform/framework/resources.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_font.h"
 #include "res/dlg_gbox_template.h"
@@ -40,6 +41,30 @@ TEST(DialogWindow, ControlsSitAtTheirDialogUnits) {
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.GetDialogWindow(), nullptr);  // the window lives for one run
+}
+
+// A dialog made by id finds its template in the resource module when it needs it, so it may be
+// made before the program hands its resources over.
+TEST(DialogWindow, TemplateByIdComesFromTheModuleSetWhenItRuns) {
+    static constexpr DialogControl kControls[] = {
+        {IDOK, ControlKind::DefPushButton, 10, 10, 50, 14, "OK", WS_CHILD | WS_VISIBLE}};
+    static constexpr DialogTemplate kSeven{7, "Seven", 100, 50, "MS Sans Serif", 8, WS_POPUP,
+                                           kControls};
+    static constexpr const DialogTemplate* kDialogs[] = {&kSeven};
+    static constexpr ResourceModule kModule{.dialogs = kDialogs};
+    const ResourceModule* saved = GetResourceModule();
+    SetResourceModule(nullptr);
+    CDialog seven(7);
+    const CDialog other(8);
+    EXPECT_EQ(seven.GetTemplate(), nullptr);
+    SetResourceModule(&kModule);
+    EXPECT_EQ(seven.GetTemplate(), &kSeven);
+    EXPECT_EQ(other.GetTemplate(), nullptr);
+    QString caption;
+    WhenOpen(seven, [&] { caption = seven.GetDialogWindow()->windowTitle(); });
+    EXPECT_EQ(seven.DoModal(), IDCANCEL);
+    EXPECT_EQ(caption, QStringLiteral("Seven"));
+    SetResourceModule(saved);
 }
 
 // The dialog's pixel size follows its font: twice the point size, about twice the base units.

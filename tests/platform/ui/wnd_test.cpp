@@ -117,6 +117,29 @@ TEST_F(WndTest, CreationFollowsTheHookAndTheCreationHandler) {
     EXPECT_EQ(m_host.GetDlgItem(7), nullptr);  // every window above is gone with its object
 }
 
+// A caption byte above 127 is its Latin-1 character, like every text of the framework; read as
+// the locale's 8-bit text (UTF-8 in Qt) "\xE9" alone would be no character at all.
+TEST_F(WndTest, CaptionsAreLatin1WhateverTheLocale) {
+    struct Case {
+        const char* name;
+        const char* created;  // the caption given at creation
+        const char* set;      // then SetWindowText, unless null
+    };
+    const Case kCases[] = {
+        {"AtCreation", "caf\xE9 \xA9", nullptr},
+        {"SetLater", "plain", "caf\xE9 \xA9"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CWnd w;
+        ASSERT_TRUE(
+            w.CreateEx(0, nullptr, c.created, WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, 0));
+        if (c.set != nullptr) w.SetWindowText(c.set);
+        EXPECT_EQ(w.GetSafeHwnd()->windowTitle().toStdU16String(), u"caf\u00E9 \u00A9");
+        EXPECT_STREQ(w.GetWindowText().c_str(), "caf\xE9 \xA9");
+    }
+}
+
 TEST_F(WndTest, ChildWithoutParentIsRefused) {
     LogWnd w;
     EXPECT_FALSE(w.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 10, 10}, nullptr, 1));
