@@ -4,12 +4,11 @@
 #include <QApplication>
 
 #include "app/childview.h"
-#include "platform/qt/qt_cursor.h"
+#include "platform/framework/framework_ids.h"
 #include "platform/framework/toolkit_arguments.h"
+#include "platform/qt/qt_cursor.h"
 
 namespace {
-
-constexpr UINT kMainPaneId = 59648;
 
 class DemoWindow : public CWnd {
 public:
@@ -28,7 +27,10 @@ private:
     int OnCreate(void*) {
         // The view's creation hook trades the border for its sunken edge.
         const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
-        return m_view.Create(nullptr, nullptr, style, RECT{0, 0, 0, 0}, this, kMainPaneId) ? 0 : -1;
+        if (!m_view.Create(nullptr, nullptr, style, RECT{0, 0, 0, 0}, this, IDW_PANE_FIRST)) {
+            return -1;
+        }
+        return 0;
     }
     void OnSize(UINT, int cx, int cy) { m_view.MoveWindow(0, 0, cx, cy); }
     void OnSetFocus(CWnd*) { m_view.SetFocus(); }

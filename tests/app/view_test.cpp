@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/childview.h"
+#include "platform/framework/framework_ids.h"
 #include "tests/support/golden_image.h"
 
 namespace {
@@ -63,7 +64,7 @@ protected:
         ASSERT_TRUE(
             m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, 0));
         ASSERT_TRUE(m_view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER,
-                                  RECT{0, 0, 804, 604}, &m_host, 59648));
+                                  RECT{0, 0, 804, 604}, &m_host, IDW_PANE_FIRST));
         m_host.ShowWindow(SW_SHOW);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.GetSafeHwnd()));
         Settle();
@@ -103,7 +104,7 @@ TEST_F(ViewTest, CreationTradesTheBorderForAnEdgeAndRegistersTheClass) {
     m_view.GetClientRect(&client);
     EXPECT_EQ(client, (RECT{0, 0, 800, 600}));
     EXPECT_EQ(m_view.GetClientWidget()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(m_host.GetDlgItem(59648), &m_view);
+    EXPECT_EQ(m_host.GetDlgItem(IDW_PANE_FIRST), &m_view);
 }
 
 TEST_F(ViewTest, ClicksUpdateTheReadoutOnlyInsideAndAlwaysRepaint) {

@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include "app/childview.h"
+#include "platform/framework/framework_ids.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KORRIN_ASAN 1
@@ -158,7 +159,7 @@ TEST(ViewSoak, ThousandsOfRandomPaintsEndAndMemoryStaysFlat) {
     CountingView view;
     ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, 0));
     ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 804, 604}, &host,
-                            59648));
+                            IDW_PANE_FIRST));
     host.ShowWindow(SW_SHOW);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.GetSafeHwnd()));
     QCoreApplication::processEvents();
