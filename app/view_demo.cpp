@@ -1,9 +1,10 @@
-// korrin-view-demo: the demo view alone, filling a plain top-level window, until the main
-// frame hosts it. Clicks update the readout; closing the window ends the program.
+// korrin-view-demo: the demo view alone, filling a plain top-level window, on a demo state of
+// its own. Clicks update the readout; closing the window ends the program.
 
 #include <QApplication>
 
 #include "app/childview.h"
+#include "app/demo_state.h"
 #include "platform/framework/framework_ids.h"
 #include "platform/framework/toolkit_arguments.h"
 #include "platform/qt/qt_cursor.h"
@@ -12,6 +13,8 @@ namespace {
 
 class DemoWindow : public CWnd {
 public:
+    explicit DemoWindow(DemoState& demo) : m_view(demo) {}
+
     const MessageMap* GetMessageMap() const override {
         static constexpr MessageEntry kEntries[] = {
             OnMessage<&DemoWindow::OnCreate>(WM_CREATE),
@@ -45,7 +48,8 @@ int main(int, char** argv) {
     ToolkitArguments qtArgs(argv);  // the demo takes no options, Qt's among them
     QApplication app(qtArgs.argc(), qtArgs.argv());
     QtCursorBackend cursors;  // shows the scene's wait cursor
-    DemoWindow window;
+    DemoState demo;           // outlives the window
+    DemoWindow window(demo);
     if (!window.CreateEx(0, nullptr, "korrin view", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                          CW_USEDEFAULT, 800, 600, nullptr, 0)) {
         return 1;
