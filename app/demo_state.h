@@ -15,7 +15,7 @@ struct DemoState {
     // Constructed in this order, and destroyed in the reverse one.
     ClickReadout m_readout{{0, 0}, 0.0, 0.0};  // the last click inside the box; zero until then
     GBox m_box;                                // drawn by the view; clicks map through it
-    GBox m_box2;                               // never drawn
+    GBox m_box2;                               // edited by "test2" only; never drawn
 
     // The view's paint: the scene of m_box in the client rectangle, with m_readout (DrawScene).
     // It lays m_box out, so the next click maps through this paint's client rectangle.
