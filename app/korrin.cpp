@@ -1,16 +1,24 @@
 #include "app/korrin.h"
 
 #include "app/aboutdlg.h"
+#include "app/korrin_globals.h"
 #include "app/mainfrm.h"
 #include "platform/framework/framework_ids.h"
 #include "res/resource.h"
 #include "res/resource_module.h"
 
-// Construction order of the globals: the click readout (constant-initialised), g_box and g_box2
-// (childview.cpp, which gives them an early GCC init_priority), then g_app, which has the
-// default priority and so comes after every prioritised object whatever the link order.
-// Destruction runs the other way: the boxes outlive the application object.
+// The program's globals, constructed in the order they are defined here and destroyed in the
+// reverse order: the demo's state (the click readout, g_box, g_box2), then the application
+// object. The boxes therefore exist with their defaults before start-up and outlive the frame.
+DemoState g_demo;
 CKorrinApp g_app;
+
+// The state's parts under their own names, bound before anything runs.
+constinit GBox& g_box = g_demo.m_box;
+constinit GBox& g_box2 = g_demo.m_box2;
+constinit POINT& g_clickPixel = g_demo.m_readout.pixel;
+constinit double& g_clickX = g_demo.m_readout.x;
+constinit double& g_clickY = g_demo.m_readout.y;
 
 CKorrinApp::CKorrinApp() : CWinApp(kKorrinResources) {}
 

@@ -1,11 +1,12 @@
 #include "app/mainfrm.h"
 
 #include "app/childview.h"
+#include "app/korrin_globals.h"
 #include "dialogs/dlggbox.h"
 #include "platform/framework/diagnostics.h"
 #include "res/resource.h"
 
-CMainFrame::CMainFrame() = default;
+CMainFrame::CMainFrame() : m_view(g_demo) {}
 
 CMainFrame::~CMainFrame() = default;
 

@@ -1,7 +1,8 @@
 #pragma once
 // CMainFrame: the bench's main window. It holds the status bar, the toolbar and the view
-// (the main pane), routes commands to the view first, and handles the bench's own commands:
-// "test1" and "test2" edit g_box and g_box2 in the settings dialog, "Redraw" repaints.
+// (the main pane, on the program's demo state g_demo), routes commands to the view first, and
+// handles the bench's own commands: "test1" and "test2" edit g_box and g_box2 in the settings
+// dialog, "Redraw" repaints.
 
 #include "app/childview.h"
 #include "platform/ui/control_bars.h"
@@ -10,6 +11,7 @@
 
 class CMainFrame : public CFrameWnd {
 public:
+    // Its view works on g_demo.
     CMainFrame();
     ~CMainFrame() override;
 

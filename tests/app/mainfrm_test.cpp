@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/korrin.h"
+#include "app/korrin_globals.h"
 #include "app/mainfrm.h"
 #include "platform/ui/lock_keys.h"
 #include "platform/ui/platform_services.h"
@@ -101,8 +102,7 @@ class MainFrameTest : public testing::Test {
 protected:
     void SetUp() override {
         InstallPlatformServices(g_app.GetResources());
-        g_box = GBox();
-        g_box2 = GBox();
+        g_demo = DemoState();
         m_frame = new SpyFrame;
         g_app.m_pMainWnd = m_frame;
         ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
@@ -461,6 +461,23 @@ TEST_F(MainFrameTest, FocusOnTheFrameMovesOnToTheView) {
     QCoreApplication::processEvents();
     EXPECT_EQ(CWnd::GetFocus(), &m_frame->m_view);
     EXPECT_TRUE(m_frame->m_view.GetClientWidget()->hasFocus());
+}
+
+// The frame's view works on the program's state in place: a click in it reaches the click
+// readout's globals, mapped through g_box as the view's last paint laid it out.
+TEST_F(MainFrameTest, TheViewPaintsAndClicksOnTheProgramsState) {
+    const QSize size = ViewSize();
+    // Inside the box (50..90 % across, 10..90 % down) and off both axes.
+    const POINT inside{size.width() * 7 / 10, size.height() * 3 / 10};
+    double x = 0.0, y = 0.0;
+    ASSERT_EQ(g_box.PixelToWorld(inside.x, inside.y, &x, &y), 1);
+    ASSERT_NE(x, 0.0);
+    ASSERT_NE(y, 0.0);
+    QTest::mouseClick(m_frame->m_view.GetClientWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(inside.x, inside.y));
+    EXPECT_EQ(g_clickPixel, inside);
+    EXPECT_EQ(g_clickX, x);
+    EXPECT_EQ(g_clickY, y);
 }
 
 TEST_F(MainFrameTest, Test1CancelledStillStoresTheBox) {

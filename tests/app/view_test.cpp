@@ -10,18 +10,13 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
-#include <string>
 #include <vector>
 
 #include "app/childview.h"
+#include "platform/framework/framework_ids.h"
 #include "tests/support/golden_image.h"
 
 namespace {
-
-// Made at start-up like the application object, in another file and at the default priority:
-// the boxes must exist by then, with their defaults.
-const int g_visibleAtStart = g_box.m_visible;
-const std::string g_titleAtStart = g_box2.m_title.str();
 
 constexpr POINT kInside{507, 300};   // world (0.0015625, 0)
 constexpr POINT kInside2{600, 120};  // world (0.4375, 0.75)
@@ -31,6 +26,8 @@ constexpr POINT kOutside{100, 300};  // left of the box
 // the readout at the moment the default handling ran.
 class SpyView : public CChildView {
 public:
+    explicit SpyView(DemoState& demo) : CChildView(demo), m_readout(demo.m_readout) {}
+
     void WindowProc(Message& msg) override {
         messages.push_back(msg.message);
         CChildView::WindowProc(msg);
@@ -38,7 +35,7 @@ public:
     void DefWindowProc(Message& msg) override {
         if (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK) {
             defaults.push_back(msg.message);
-            readoutAtDefault = g_clickPixel;
+            readoutAtDefault = m_readout.pixel;
         }
         CChildView::DefWindowProc(msg);
     }
@@ -51,19 +48,18 @@ public:
     std::vector<UINT> messages;
     std::vector<UINT> defaults;
     POINT readoutAtDefault{-1, -1};
+
+private:
+    const ClickReadout& m_readout;
 };
 
 class ViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        g_clickPixel = POINT{0, 0};
-        g_clickX = 0.0;
-        g_clickY = 0.0;
-        g_box = GBox();
         ASSERT_TRUE(
             m_host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, 0));
         ASSERT_TRUE(m_view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER,
-                                  RECT{0, 0, 804, 604}, &m_host, 59648));
+                                  RECT{0, 0, 804, 604}, &m_host, IDW_PANE_FIRST));
         m_host.ShowWindow(SW_SHOW);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.GetSafeHwnd()));
         Settle();
@@ -81,14 +77,11 @@ protected:
                           m_view.GetClientWidget()->mapTo(top, QPoint(p.x, p.y)));
     }
 
+    DemoState m_demo;  // a new box, the readout at zero
+    ClickReadout& m_readout = m_demo.m_readout;
     CWnd m_host;
-    SpyView m_view;
+    SpyView m_view{m_demo};
 };
-
-TEST(ViewGlobals, BoxesExistBeforeTheOtherGlobals) {
-    EXPECT_EQ(g_visibleAtStart, 1);
-    EXPECT_EQ(g_titleAtStart, "tobrel");
-}
 
 TEST_F(ViewTest, CreationTradesTheBorderForAnEdgeAndRegistersTheClass) {
     EXPECT_EQ(m_view.GetStyle() & WS_BORDER, 0u);
@@ -103,7 +96,7 @@ TEST_F(ViewTest, CreationTradesTheBorderForAnEdgeAndRegistersTheClass) {
     m_view.GetClientRect(&client);
     EXPECT_EQ(client, (RECT{0, 0, 800, 600}));
     EXPECT_EQ(m_view.GetClientWidget()->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(m_host.GetDlgItem(59648), &m_view);
+    EXPECT_EQ(m_host.GetDlgItem(IDW_PANE_FIRST), &m_view);
 }
 
 TEST_F(ViewTest, ClicksUpdateTheReadoutOnlyInsideAndAlwaysRepaint) {
@@ -122,17 +115,15 @@ TEST_F(ViewTest, ClicksUpdateTheReadoutOnlyInsideAndAlwaysRepaint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_clickPixel = kInside2;
-        g_clickX = 0.4375;
-        g_clickY = 0.75;
+        m_readout = ClickReadout{kInside2, 0.4375, 0.75};
         m_view.messages.clear();
         m_view.defaults.clear();
         Click(c.click);
         EXPECT_EQ(m_view.defaults, std::vector<UINT>{WM_LBUTTONDOWN});
         EXPECT_EQ(m_view.readoutAtDefault, kInside2);  // the default handling ran first
-        EXPECT_EQ(g_clickPixel, c.pixel);
-        EXPECT_NEAR(g_clickX, c.x, 1e-12);
-        EXPECT_NEAR(g_clickY, c.y, 1e-12);
+        EXPECT_EQ(m_readout.pixel, c.pixel);
+        EXPECT_NEAR(m_readout.x, c.x, 1e-12);
+        EXPECT_NEAR(m_readout.y, c.y, 1e-12);
         Settle();
         EXPECT_EQ(m_view.Count(WM_PAINT), 1);
         EXPECT_EQ(m_view.Count(WM_ERASEBKGND), 1);
@@ -150,22 +141,22 @@ TEST_F(ViewTest, OnlyTheFirstPressOfADoubleClickCounts) {
     QCoreApplication::sendEvent(m_view.GetClientWidget(), &press);
     EXPECT_EQ(m_view.defaults,
               (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK}));
-    EXPECT_EQ(g_clickPixel, kInside);
-    EXPECT_NEAR(g_clickX, 0.0015625, 1e-12);
+    EXPECT_EQ(m_readout.pixel, kInside);
+    EXPECT_NEAR(m_readout.x, 0.0015625, 1e-12);
 }
 
 TEST_F(ViewTest, ResizeLaysOutAgainAndKeepsTheReadout) {
     Click(kInside);
     Settle();
-    const POINT before = g_clickPixel;
-    const double beforeX = g_clickX;
+    const POINT before = m_readout.pixel;
+    const double beforeX = m_readout.x;
     m_view.messages.clear();
     m_view.MoveWindow(0, 0, 404, 304);
     Settle();
     EXPECT_GE(m_view.Count(WM_PAINT), 1);
-    EXPECT_EQ(g_box.GetPixelRect(), (RECT{200, 30, 360, 270}));  // laid out in 400 x 300
-    EXPECT_EQ(g_clickPixel, before);
-    EXPECT_EQ(g_clickX, beforeX);
+    EXPECT_EQ(m_demo.m_box.GetPixelRect(), (RECT{200, 30, 360, 270}));  // laid out in 400 x 300
+    EXPECT_EQ(m_readout.pixel, before);
+    EXPECT_EQ(m_readout.x, beforeX);
 }
 
 // The frame's commands invalidate the frame; the view that fills it repaints with it.

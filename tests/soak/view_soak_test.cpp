@@ -1,5 +1,5 @@
 // 10 000 paints of the demo view, a real window on the offscreen platform, each with new random
-// settings of g_box (hostile values among them) and a random view size. Every paint must end
+// settings of its box (hostile values among them) and a random view size. Every paint must end
 // and memory must not grow: the memory in use after the last paint stays within 1 MiB of that
 // after the hundredth, when every cache a paint fills (fonts, glyphs, the backing store) is
 // warm.
@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include "app/childview.h"
+#include "platform/framework/framework_ids.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KORRIN_ASAN 1
@@ -140,6 +141,8 @@ private:
 // The view, counting the paints that reach it.
 class CountingView : public CChildView {
 public:
+    using CChildView::CChildView;
+
     void WindowProc(Message& msg) override {
         if (msg.message == WM_PAINT) ++paints;
         CChildView::WindowProc(msg);
@@ -153,12 +156,12 @@ TEST(ViewSoak, ThousandsOfRandomPaintsEndAndMemoryStaysFlat) {
     ASSERT_GE(count, 100);
     std::printf("soak: seed %llu, %d paints\n", static_cast<unsigned long long>(seed), count);
 
-    const GBox defaults = g_box;
+    DemoState demo;
     CWnd host;
-    CountingView view;
+    CountingView view(demo);
     ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 700, nullptr, 0));
     ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 804, 604}, &host,
-                            59648));
+                            IDW_PANE_FIRST));
     host.ShowWindow(SW_SHOW);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.GetSafeHwnd()));
     QCoreApplication::processEvents();
@@ -166,7 +169,7 @@ TEST(ViewSoak, ThousandsOfRandomPaintsEndAndMemoryStaysFlat) {
     Settings settings(seed);
     int64_t inUseAt100 = 0, residentAt100 = 0;
     for (int i = 1; i <= count; ++i) {
-        settings.Apply(g_box);
+        settings.Apply(demo.m_box);
         // A new size repaints by itself (the class redraws on every resize); let it happen,
         // then count the one paint asked for.
         view.MoveWindow(0, 0, settings.Size(804), settings.Size(604), FALSE);
@@ -192,7 +195,6 @@ TEST(ViewSoak, ThousandsOfRandomPaintsEndAndMemoryStaysFlat) {
                     static_cast<long long>(residentAtEnd / 1024), count);
     }
     EXPECT_LE(inUseAtEnd - inUseAt100, kMiB) << kMemoryInUse << ", seed " << seed;
-    g_box = defaults;
 }
 
 }  // namespace

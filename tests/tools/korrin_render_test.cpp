@@ -117,6 +117,7 @@ TEST_F(KorrinRender, HelpListsTheOptions) {
                                "--percent L,T,R,B",
                                "--ticks XN,YN,XPCT,YPCT,XDIG,YDIG",
                                "--title TEXT",
+                               "the box's title, at most 64 characters\n",
                                "--round",
                                "--no-round",
                                "--ticks-on",

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/scene.h"
-#include "dialogs/dlggbox.h"
+#include "dialogs/gbox_settings.h"
 #include "platform/qt/qt_surface.h"
 #include "tool_run.h"
 
@@ -20,21 +20,21 @@ namespace {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
-using DialogEdit = std::function<void(CDlgGBox&)>;
+using DialogEdit = std::function<void(GBoxSettings&)>;
 
 // The scene of a new box after the stores the command line makes: optionally one with only the
 // round-scales check changed, then one with edit applied to the loaded members.
 QImage ExpectedScene(int roundFirst, const DialogEdit& edit) {
     GBox box;
-    CDlgGBox dialog;
+    GBoxSettings settings;
     if (roundFirst >= 0) {
-        dialog.LoadFromBox(box);
-        dialog.m_checkRoundScales = roundFirst;
-        dialog.StoreToBox(&box);
+        settings.LoadFromBox(box);
+        settings.m_checkRoundScales = roundFirst;
+        settings.StoreToBox(&box);
     }
-    dialog.LoadFromBox(box);
-    edit(dialog);
-    dialog.StoreToBox(&box);
+    settings.LoadFromBox(box);
+    edit(settings);
+    settings.StoreToBox(&box);
 
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -57,7 +57,7 @@ TEST(RenderSettings, EachSettingIsStoredAsTheDialogStoresIt) {
         {"Percent",
          {"--percent", "10,20,70,95"},
          -1,
-         [](CDlgGBox& d) {
+         [](GBoxSettings& d) {
              d.m_pctLeft = 10;
              d.m_pctTop = 20;
              d.m_pctRight = 70;
@@ -66,7 +66,7 @@ TEST(RenderSettings, EachSettingIsStoredAsTheDialogStoresIt) {
         {"World",
          {"--world", "-3.7,-0.2,8.2,1.3"},
          -1,
-         [](CDlgGBox& d) {
+         [](GBoxSettings& d) {
              d.m_worldXMin = -3.7;
              d.m_worldYMin = -0.2;
              d.m_worldXMax = 8.2;
@@ -75,7 +75,7 @@ TEST(RenderSettings, EachSettingIsStoredAsTheDialogStoresIt) {
         {"WorldUnrounded",
          {"--world", "-3.7,-0.2,8.2,1.3", "--no-round"},
          0,
-         [](CDlgGBox& d) {
+         [](GBoxSettings& d) {
              d.m_worldXMin = -3.7;
              d.m_worldYMin = -0.2;
              d.m_worldXMax = 8.2;
@@ -84,7 +84,7 @@ TEST(RenderSettings, EachSettingIsStoredAsTheDialogStoresIt) {
         {"Ticks",
          {"--ticks", "10,4,2,8,1,3"},
          -1,
-         [](CDlgGBox& d) {
+         [](GBoxSettings& d) {
              d.m_tickXNumber = 10;
              d.m_tickYNumber = 4;
              d.m_tickXWidth = 2;
@@ -97,19 +97,19 @@ TEST(RenderSettings, EachSettingIsStoredAsTheDialogStoresIt) {
           "Gr\xC3\xB6\xC3\x9F"
           "e \xE2\x82\xAC"},
          -1,
-         [](CDlgGBox& d) {
+         [](GBoxSettings& d) {
              d.m_titleText =
                  "Gr\xF6\xDF"
                  "e ?";
          }},
-        {"TicksOff", {"--ticks-off"}, -1, [](CDlgGBox& d) { d.m_checkShowTicks = 0; }},
-        {"NoLabels", {"--no-labels"}, -1, [](CDlgGBox& d) { d.m_checkShowLabels = 0; }},
-        {"NoFat", {"--no-fat"}, -1, [](CDlgGBox& d) { d.m_checkFatBorder = 0; }},
-        {"Hidden", {"--hidden"}, -1, [](CDlgGBox& d) { d.m_checkVisible = 0; }},
+        {"TicksOff", {"--ticks-off"}, -1, [](GBoxSettings& d) { d.m_checkShowTicks = 0; }},
+        {"NoLabels", {"--no-labels"}, -1, [](GBoxSettings& d) { d.m_checkShowLabels = 0; }},
+        {"NoFat", {"--no-fat"}, -1, [](GBoxSettings& d) { d.m_checkFatBorder = 0; }},
+        {"Hidden", {"--hidden"}, -1, [](GBoxSettings& d) { d.m_checkVisible = 0; }},
         {"AllOn",
          {"--hidden", "--visible", "--round", "--ticks-on", "--labels", "--fat"},
          1,
-         [](CDlgGBox&) {}},
+         [](GBoxSettings&) {}},
     };
     QTemporaryDir dir;
     for (const SettingCase& c : cases) {

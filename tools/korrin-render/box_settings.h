@@ -1,8 +1,8 @@
 #pragma once
 // Box settings from the command line, stored into a box by the settings dialog's own store
-// (CDlgGBox::StoreToBox), so repair and rounding are exactly the program's. The dialog is never
-// shown: its members are filled from the box (LoadFromBox), the given settings replace some of
-// them, and the store writes them back.
+// (GBoxSettings::StoreToBox), so repair and rounding are exactly the program's. No dialog is
+// shown: the dialog's record is filled from the box (LoadFromBox), the given settings replace
+// some of its members, and the store writes them back.
 
 #include <string>
 
@@ -15,6 +15,6 @@
 //
 // The title is taken as local 8-bit text (UTF-8) and becomes the box's 8-bit text, one Latin-1
 // character per character ('?' for others), as the dialog's title field does. A title of more
-// than 64 characters is refused (returns false with a message, box untouched), as the dialog
-// refuses it.
+// than GBoxSettings::kTitleChars characters is refused (returns false with a message, box
+// untouched), as the dialog refuses it.
 bool ApplyBoxOptions(const BoxOptions& options, GBox& box, std::string* error);

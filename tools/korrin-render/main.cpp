@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/childview.h"
+#include "app/demo_state.h"
 #include "platform/gdi/recording_surface.h"
 #include "platform/framework/resources.h"
 #include "platform/framework/toolkit_arguments.h"
@@ -53,19 +53,19 @@ bool WriteFile(const std::string& path, const QByteArray& bytes, std::string* er
     return false;
 }
 
-// The scene as the view shows it after the click: a first paint gives g_box the mapping of this
-// client area (only its Layout matters, so it paints nowhere), the click is taken as the view's
-// click handler takes it, and the picture's paint follows.
-void TakeClickAfterAPaint(const RenderOptions& options) {
+// The scene as the view shows it after the click: a first paint gives the box the mapping of
+// this client area (only its Layout matters, so it paints nowhere), the click is taken as the
+// view's click handler takes it, and the picture's paint follows.
+void TakeClickAfterAPaint(DemoState& demo, const RenderOptions& options) {
     NullSurface first;
-    PaintDemoScene(first.hdc(), RECT{0, 0, options.width, options.height});
-    TakeDemoClick(options.clickPoint);
+    demo.Paint(first.hdc(), RECT{0, 0, options.width, options.height});
+    demo.Click(options.clickPoint);
 }
 
 // The surface calls of the picture's paint: the same scene again, on a recording.
-QByteArray SceneTrace(const RenderOptions& options) {
+QByteArray SceneTrace(DemoState& demo, const RenderOptions& options) {
     RecordingSurface recording;
-    PaintDemoScene(recording.hdc(), RECT{0, 0, options.width, options.height});
+    demo.Paint(recording.hdc(), RECT{0, 0, options.width, options.height});
     const std::string& text = recording.trace();
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -94,13 +94,14 @@ int main(int argc, char** argv) {
 
     // Everything that can refuse the input runs before Qt starts, so a refusal is the one line
     // above and nothing of Qt's.
+    DemoState demo;  // the scene's box, as new, and its click readout
     PaintFn paint;
     Trace trace;
     if (options.replay.empty()) {
-        if (!ApplyBoxOptions(options.box, g_box, &error)) return BadInput(error);
-        if (options.click) TakeClickAfterAPaint(options);
+        if (!ApplyBoxOptions(options.box, demo.m_box, &error)) return BadInput(error);
+        if (options.click) TakeClickAfterAPaint(demo, options);
         const RECT client{0, 0, options.width, options.height};
-        paint = [client](HDC hdc) { PaintDemoScene(hdc, client); };
+        paint = [&demo, client](HDC hdc) { demo.Paint(hdc, client); };
     } else {
         QFile file(QString::fromLocal8Bit(options.replay.c_str()));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
     if (!RenderPicture(options.format, options.width, options.height, paint, &picture, &error)) {
         return Fail(kNotWritten, error);
     }
-    if (!options.trace.empty() && !WriteFile(options.trace, SceneTrace(options), &error)) {
+    if (!options.trace.empty() && !WriteFile(options.trace, SceneTrace(demo, options), &error)) {
         return Fail(kNotWritten, error);
     }
     if (!WriteFile(options.output, picture, &error)) return Fail(kNotWritten, error);

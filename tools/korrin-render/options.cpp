@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "dialogs/gbox_settings.h"
 #include "platform/framework/number_text.h"
 #include "platform/gdi/trace_format.h"
 
@@ -155,6 +156,23 @@ bool StoreList(const OptionRow& row, std::string_view value, RenderOptions& opti
     return true;
 }
 
+// The help of --title, "scene: the box's title, at most 64 characters", with the dialog's limit
+// written in.
+constexpr auto kTitleHelp = [] {
+    constexpr std::string_view head = "scene: the box's title, at most ";
+    constexpr std::string_view tail = " characters";
+    constexpr int limit = GBoxSettings::kTitleChars;
+    static_assert(limit > 0 && limit < 1000);
+    constexpr size_t digits = limit < 10 ? 1 : limit < 100 ? 2 : 3;
+    std::array<char, head.size() + digits + tail.size() + 1> text{};  // ends in a zero
+    char* out = std::copy(head.begin(), head.end(), text.data());
+    for (int n = limit, i = static_cast<int>(digits) - 1; i >= 0; n /= 10, --i) {
+        out[i] = static_cast<char>('0' + n % 10);
+    }
+    std::copy(tail.begin(), tail.end(), out + digits);
+    return text;
+}();
+
 constexpr OptionRow kOptions[] = {
     {"--replay", nullptr, "TRACE", "replay the surface calls of the trace file TRACE",
      StoreText<&RenderOptions::replay>},
@@ -169,7 +187,7 @@ constexpr OptionRow kOptions[] = {
      StoreList<int, 4, &BoxOptions::percent>},
     {"--ticks", nullptr, "XN,YN,XPCT,YPCT,XDIG,YDIG", "scene: intervals, lengths (%), decimals",
      StoreList<int, 6, &BoxOptions::ticks>},
-    {"--title", nullptr, "TEXT", "scene: the box's title, at most 64 characters", StoreTitle},
+    {"--title", nullptr, "TEXT", kTitleHelp.data(), StoreTitle},
     {"--round", nullptr, nullptr, "scene: round world windows to a grid (the default)",
      StoreFlag<&BoxOptions::roundScales, true>},
     {"--no-round", nullptr, nullptr, "scene: store world windows as given",
