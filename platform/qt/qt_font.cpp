@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/qt/qt_font_files.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ bool QtFontsAvailable() {
 }  // namespace
 
 QString QtFontFamily(std::string_view faceName) {
-    const QString face =
-        QString::fromLatin1(faceName.data(), static_cast<qsizetype>(faceName.size()));
+    const QString face = ToQString(faceName);
     const bool available = QtFontsAvailable();
     FontKind kind = FontKind::Sans;  // for faces that are not installed
     const auto mapped =

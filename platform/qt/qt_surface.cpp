@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ bool IsDirect32Bit(QImage::Format format, bool* rgbaOrder) {
             return false;
     }
 }
-
-QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 }  // namespace
 
@@ -177,7 +176,7 @@ void QtSurface::OnLineTo(POINT from, POINT to) {
 void QtSurface::OnSetPixel(int x, int y, COLORREF color) {
     Painting& p = *m_painting;
     if (!p.active || x < 0 || y < 0 || x >= p.width || y >= p.height) return;
-    p.painter.fillRect(QRect(x, y, 1, 1), ColorOf(color));
+    p.painter.fillRect(QRect(x, y, 1, 1), ToQColor(color));
 }
 
 void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
@@ -192,7 +191,7 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
     if (right < left || bottom < top) return;
     p.painter.fillRect(QRect(static_cast<int>(left), static_cast<int>(top),
                              static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1)),
-                       ColorOf(color));
+                       ToQColor(color));
 }
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
@@ -214,7 +213,7 @@ void QtSurface::OnTextOut(int x, int y, std::string_view text) {
                          int64_t{y} + 2 * margin <= 0)) {
         return;
     }
-    const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = ToQString(text);
     const int advance = f.metrics.horizontalAdvance(s);
     // A cell that cannot reach the device in any rotation is skipped, which also keeps huge
     // coordinates away from Qt.

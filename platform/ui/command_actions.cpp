@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "platform/framework/cmdtarget.h"
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 

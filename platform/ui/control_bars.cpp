@@ -15,7 +15,7 @@
 #include "platform/ui/dock_site.h"
 #include "platform/framework/framework_ids.h"
 #include "platform/framework/resources.h"
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 
@@ -238,10 +238,10 @@ CString CStatusBar::GetPaneText(int index) const {
     const Pane& pane = m_panes[static_cast<size_t>(index)];
     if (index == 0 && GetStatusBar() != nullptr) {
         const QString prompt = GetStatusBar()->currentMessage();
-        if (!prompt.isEmpty()) return CString(prompt.toLatin1().toStdString());
+        if (!prompt.isEmpty()) return ToCString(prompt);
     }
     if (pane.label == nullptr) return CString();
-    return CString(pane.label->text().toLatin1().toStdString());
+    return ToCString(pane.label->text());
 }
 
 BOOL CStatusBar::SetPaneText(int index, const char* text) {

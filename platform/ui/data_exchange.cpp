@@ -8,7 +8,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "platform/framework/number_text.h"
 
 QWidget* CDataExchange::PrepareCtrl(int id) {

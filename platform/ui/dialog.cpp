@@ -14,7 +14,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/dialog_font.h"
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 

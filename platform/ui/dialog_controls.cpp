@@ -10,7 +10,7 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 // Decides what typing may do to the edit's text, by comparing the new text with the text the
 // edit held before (m_accepted): a digits-only edit may not gain a character other than a

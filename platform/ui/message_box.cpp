@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/framework/dialog_template.h"
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 

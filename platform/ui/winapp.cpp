@@ -10,7 +10,7 @@
 #include "platform/framework/toolkit_arguments.h"
 #include "platform/framework/diagnostics.h"
 #include "platform/ui/platform_services.h"
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "platform/ui/wnd.h"
 
 namespace {

@@ -18,7 +18,7 @@
 
 #include "platform/qt/qt_surface.h"
 #include "platform/gdi/surface.h"
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 // The bridge through which the widgets report to their window.
 struct WndEvents {
@@ -47,7 +47,6 @@ struct EventScope {
 CWnd* g_focus = nullptr;      // the window with the keyboard focus
 CWnd* g_focusLost = nullptr;  // the window that lost it last, for WM_SETFOCUS
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 Qt::CursorShape CursorShape(int id) { return id == IDC_WAIT ? Qt::WaitCursor : Qt::ArrowCursor; }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/qt_text.h"
+#include "platform/qt/qt_text.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
