@@ -41,8 +41,7 @@ int CMainFrame::OnCreate(void* createParams) {
 
     constexpr DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER |
                                     CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;  // 0x50402834
-    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, RECT{0, 0, 0, 0},
-                            IDW_TOOLBAR) ||
+    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, RECT{0, 0, 0, 0}, IDW_TOOLBAR) ||
         !m_toolBar.LoadToolBar(IDR_MAINFRAME)) {
         TRACE("Failed to create toolbar\n");
         return -1;

@@ -5,9 +5,9 @@
 // dialog, "Redraw" repaints.
 
 #include "app/childview.h"
+#include "platform/framework/framework_ids.h"
 #include "platform/ui/control_bars.h"
 #include "platform/ui/frame.h"
-#include "platform/framework/framework_ids.h"
 
 class CMainFrame : public CFrameWnd {
 public:

@@ -12,7 +12,8 @@ using K = ControlKind;
 constexpr DialogControl kControls[] = {
     {IDC_STATIC, K::Icon, 11, 17, 20, 20, "", kChild | SS_ICON, IDR_MAINFRAME},
     {IDC_STATIC, K::Static, 40, 10, 119, 8, "korrin Version 1.0", kChild | SS_LEFT | SS_NOPREFIX},
-    {IDC_STATIC, K::Static, 40, 25, 119, 8, "A test bench for the GBox graph box", kChild | SS_LEFT},
+    {IDC_STATIC, K::Static, 40, 25, 119, 8, "A test bench for the GBox graph box",
+     kChild | SS_LEFT},
     {IDOK, K::DefPushButton, 178, 7, 50, 14, "OK",
      kChild | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
 };

@@ -1,8 +1,7 @@
-#include "res/resource_module.h"
-
 #include "res/about_template.h"
 #include "res/dlg_gbox_template.h"
 #include "res/resource.h"
+#include "res/resource_module.h"
 
 namespace {
 
@@ -10,6 +9,8 @@ namespace {
 #include "res/icon32.xpm"
 #include "res/toolbar.xpm"
 
+// The tables keep one entry a line, as a resource script does.
+// clang-format off
 constexpr StringData kStrings[] = {
     {IDR_MAINFRAME, "korrin"},
     {IDS_APP_TITLE, "korrin"},
@@ -123,3 +124,4 @@ constexpr const DialogTemplate* kDialogs[] = {&kAboutTemplate, &kGBoxDialogTempl
 constinit const ResourceModule kKorrinResources{
     kStrings, kMenus, kAccelTables, kToolBars, kIcons, kDialogs, &kVersion,
 };
+// clang-format on

@@ -118,9 +118,10 @@ using HandlerClass = typename MemberOf<decltype(Handler)>::Class;
 // A command entry: void Handler().
 template <auto Handler>
 constexpr MessageEntry OnCommand(UINT id) {
-    return MessageEntry{WM_COMMAND, id, [](CCmdTarget* target, Message&) {
-                            (static_cast<korrin_detail::HandlerClass<Handler>*>(target)->*Handler)();
-                        }};
+    return MessageEntry{
+        WM_COMMAND, id, [](CCmdTarget* target, Message&) {
+            (static_cast<korrin_detail::HandlerClass<Handler>*>(target)->*Handler)();
+        }};
 }
 
 // A message entry. The handler's signature follows the message:

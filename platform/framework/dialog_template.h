@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/gdi/types.h"
 #include "platform/framework/wnd_styles.h"  // the window styles (WS_*), shared with the windows
+#include "platform/gdi/types.h"
 
 // Results of a modal run and the ids of the standard buttons.
 constexpr int IDOK = 1;

@@ -53,7 +53,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
 CString FileVersionText() {
     if (g_module == nullptr || g_module->version == nullptr) return CString();
     const WORD* v = g_module->version->fileVersion;
-    return FormatText("%u.%u.%u.%u", unsigned{v[0]}, unsigned{v[1]}, unsigned{v[2]}, unsigned{v[3]});
+    return FormatText("%u.%u.%u.%u", unsigned{v[0]}, unsigned{v[1]}, unsigned{v[2]},
+                      unsigned{v[3]});
 }
 
 const char* FindVersionString(const char* key) {

@@ -1,6 +1,6 @@
 #pragma once
-// The Qt font for a logical font (platform/gdi/font.h), chosen the same way on every machine that has the
-// font files the program names (qt_font_files.h):
+// The Qt font for a logical font (platform/gdi/font.h), chosen the same way on every machine that
+// has the font files the program names (qt_font_files.h):
 //   "Times New Roman" -> Korrin Serif, "Arial" and the dialog faces ("MS Sans Serif", "MS Shell
 //   Dlg", "System") and the empty face -> Korrin Sans, "Courier New" -> Korrin Mono; the names of
 //   the files' own families ("Liberation Serif", ...) map to the same. These are the Liberation

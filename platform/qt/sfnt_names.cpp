@@ -74,12 +74,10 @@ std::optional<std::string> NewName(uint16_t nameId, const FontNames& names) {
     switch (nameId) {
         case 1:
         case 16:
-        case 21:
-            return family;
+        case 21: return family;
         case 3:
         case 4:
-        case 18:
-            return family.append(" ").append(names.style);
+        case 18: return family.append(" ").append(names.style);
         case 6: {
             std::string postScript;
             for (const char c : family.append("-").append(names.style)) {
@@ -87,8 +85,7 @@ std::optional<std::string> NewName(uint16_t nameId, const FontNames& names) {
             }
             return postScript;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

@@ -66,8 +66,8 @@ QAction* CommandActions::Action(UINT id) {
     action->setEnabled(false);
     // Queued: the command runs from the event loop once the menu, button or key that invoked
     // it has finished its own handling, so a command may close the window it came from.
-    QObject::connect(action, &QAction::triggered, &m_context, [this, id] { Run(id); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        action, &QAction::triggered, &m_context, [this, id] { Run(id); }, Qt::QueuedConnection);
     m_window->addAction(action);
     m_actions[id] = action;
     return action;

@@ -12,10 +12,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "platform/ui/dock_site.h"
 #include "platform/framework/framework_ids.h"
 #include "platform/framework/resources.h"
 #include "platform/qt/qt_text.h"
+#include "platform/ui/dock_site.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ protected:
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
                 const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) {
+                if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock ||
+                    key == Qt::Key_ScrollLock) {
                     *m_dirty = true;
                 }
                 break;
@@ -161,8 +162,8 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
             continue;
         }
         QAction* action = GetDockSite()->CommandAction(id);
-        action->setIcon(QIcon(strip.copy(image * data->buttonWidth, 0, data->buttonWidth,
-                                         data->buttonHeight)));
+        action->setIcon(
+            QIcon(strip.copy(image * data->buttonWidth, 0, data->buttonWidth, data->buttonHeight)));
         action->setIconVisibleInMenu(false);  // menus show their texts only
         ++image;
         bar->addAction(action);

@@ -5,13 +5,12 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <vector>
 
 #include "platform/framework/cmdtarget.h"
 #include "platform/framework/framework_ids.h"
-#include "platform/ui/lock_keys.h"
 #include "platform/gdi/text.h"
+#include "platform/ui/lock_keys.h"
 #include "platform/ui/wnd.h"
 
 class DockSite;

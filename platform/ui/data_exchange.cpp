@@ -5,11 +5,11 @@
 #include <cassert>
 #include <climits>
 
+#include "platform/framework/number_text.h"
+#include "platform/qt/qt_text.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/message_box.h"
-#include "platform/qt/qt_text.h"
-#include "platform/framework/number_text.h"
 
 QWidget* CDataExchange::PrepareCtrl(int id) {
     QWidget* control = m_pDlgWnd != nullptr ? m_pDlgWnd->GetDlgItem(id) : nullptr;
@@ -50,8 +50,7 @@ CString Quoted(const QString& text) {
 
 CString IntMessage(NumberParse result, const QString& text) {
     switch (result) {
-        case NumberParse::Empty:
-            return "This field is empty. Please enter an integer.";
+        case NumberParse::Empty: return "This field is empty. Please enter an integer.";
         case NumberParse::OutOfRange:
             return FormatText(
                 "%s is too large for an integer. Please enter an integer from %d to %d.",
@@ -64,8 +63,7 @@ CString IntMessage(NumberParse result, const QString& text) {
 
 CString DoubleMessage(NumberParse result, const QString& text) {
     switch (result) {
-        case NumberParse::Empty:
-            return "This field is empty. Please enter a number.";
+        case NumberParse::Empty: return "This field is empty. Please enter a number.";
         case NumberParse::OutOfRange:
             return FormatText(
                 "%s is too large or too close to zero to be held as a number. Please enter a "

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/framework/resources.h"
+#include "platform/qt/qt_text.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_controls.h"
 #include "platform/ui/dialog_font.h"
-#include "platform/qt/qt_text.h"
 
 namespace {
 

@@ -82,12 +82,9 @@ protected:
 
 Qt::Alignment TextAlignment(DWORD align) {
     switch (align) {
-        case ES_CENTER:
-            return Qt::AlignHCenter;  // SS_CENTER has the same value
-        case ES_RIGHT:
-            return Qt::AlignRight;  // and SS_RIGHT
-        default:
-            return Qt::AlignLeft;
+        case ES_CENTER: return Qt::AlignHCenter;  // SS_CENTER has the same value
+        case ES_RIGHT: return Qt::AlignRight;     // and SS_RIGHT
+        default: return Qt::AlignLeft;
     }
 }
 

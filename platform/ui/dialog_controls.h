@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "platform/ui/dialog.h"
 #include "platform/framework/dialog_template.h"
 #include "platform/gdi/text.h"
+#include "platform/ui/dialog.h"
 
 class QValidator;
 

@@ -6,7 +6,6 @@
 // buttons' commands from it. Bars and frame both use this file; it uses neither.
 
 #include <QMainWindow>
-
 #include <vector>
 
 #include "platform/gdi/types.h"

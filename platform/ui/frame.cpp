@@ -10,15 +10,14 @@
 #include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
+#include "platform/framework/diagnostics.h"
+#include "platform/framework/framework_ids.h"
+#include "platform/framework/resources.h"
 #include "platform/ui/command_actions.h"
 #include "platform/ui/control_bars.h"
-#include "platform/framework/framework_ids.h"
 #include "platform/ui/resource_icon.h"
-#include "platform/framework/resources.h"
-#include "platform/framework/diagnostics.h"
 #include "platform/ui/winapp.h"
 
 namespace {
@@ -87,9 +86,8 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, void* cont
     bool gone = false;
     m_goneFlag = &gone;
     // With no document the caption is the title alone, FWS_ADDTOTITLE or not.
-    const BOOL created = CreateEx(0, nullptr, title != nullptr ? title : "", style,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  parent, 0, context);
+    const BOOL created = CreateEx(0, nullptr, title != nullptr ? title : "", style, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, 0, context);
     if (gone) return FALSE;
     m_goneFlag = nullptr;
     if (!created) {
@@ -200,11 +198,11 @@ void CFrameWnd::EnableDocking(DWORD dockSides) { m_dockSides = dockSides & CBRS_
 void CFrameWnd::DockControlBar(CControlBar* bar, DWORD dockSide) {
     auto* toolBar = bar != nullptr ? qobject_cast<QToolBar*>(bar->GetWidget()) : nullptr;
     if (toolBar == nullptr || m_dockSite == nullptr) return;
-    const DWORD allowed = m_dockSides & (bar->GetDockingSides() != 0 ? bar->GetDockingSides()
-                                                                     : bar->GetBarStyle());
+    const DWORD allowed =
+        m_dockSides & (bar->GetDockingSides() != 0 ? bar->GetDockingSides() : bar->GetBarStyle());
     DWORD side = dockSide & allowed;
-    for (const DWORD candidate : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT,
-                                  CBRS_ALIGN_RIGHT}) {
+    for (const DWORD candidate :
+         {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT}) {
         if (side == 0 && (allowed & candidate) != 0) side = candidate;
     }
     if (side == 0) return;  // neither the bar nor the frame allows a side

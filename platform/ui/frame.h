@@ -2,8 +2,8 @@
 // CFrameWnd: a top-level window with a menu, accelerator keys, an icon and a caption loaded
 // from one resource set, control bars (toolbar, status bar) along its edges and a main pane
 // (the child with id IDW_PANE_FIRST) that fills the space left between the bars. Inside its
-// client area the frame keeps its dock site (dock_site.h), which docks the bars on any side, lets a toolbar
-// float, and sizes the main pane whenever the frame's size or its bars change.
+// client area the frame keeps its dock site (dock_site.h), which docks the bars on any side, lets a
+// toolbar float, and sizes the main pane whenever the frame's size or its bars change.
 //
 // Commands come from the menu, the accelerator keys and the toolbar buttons, one QAction per
 // command id (command_actions.h). They are routed through OnCmdMsg: the frame's own
@@ -16,7 +16,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-
 #include <memory>
 #include <vector>
 
@@ -113,7 +112,7 @@ private:
     UINT m_resourceId = 0;
     DWORD m_dockSides = 0;
     QPointer<DockSite> m_dockSite;  // in the client widget, deleted with it
-    QMenuBar* m_menuBar = nullptr;      // in the non-client part, deleted with the widgets
+    QMenuBar* m_menuBar = nullptr;  // in the non-client part, deleted with the widgets
     std::unique_ptr<CommandActions> m_commands;
     QMetaObject::Connection m_idleConnection;
 };

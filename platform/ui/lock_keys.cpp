@@ -20,8 +20,7 @@ LockKeys ReadWindowSystem() {
     const auto lit = [display](const char* name) {
         const Atom atom = XInternAtom(display, name, True);
         Bool on = False;
-        if (atom == None ||
-            !XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr)) {
+        if (atom == None || !XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr)) {
             return false;
         }
         return on != False;

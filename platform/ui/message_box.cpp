@@ -19,14 +19,9 @@ int ShowQtMessageBox(QWidget* owner, const CString& text, UINT type) {
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(ToQString(text));
     switch (type & 0xF0u) {
-        case MB_ICONEXCLAMATION:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case MB_ICONINFORMATION:
-            box.setIcon(QMessageBox::Information);
-            break;
-        default:
-            break;
+        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+        default: break;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

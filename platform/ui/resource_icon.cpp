@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QPixmap>
-
 #include <deque>
 #include <utility>
 

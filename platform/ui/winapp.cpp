@@ -1,16 +1,15 @@
 #include "platform/ui/winapp.h"
 
 #include <QApplication>
-
 #include <cstdlib>
 
+#include "platform/framework/diagnostics.h"
 #include "platform/framework/framework_ids.h"
-#include "platform/qt/qt_cursor.h"
 #include "platform/framework/resources.h"
 #include "platform/framework/toolkit_arguments.h"
-#include "platform/framework/diagnostics.h"
-#include "platform/ui/platform_services.h"
+#include "platform/qt/qt_cursor.h"
 #include "platform/qt/qt_text.h"
+#include "platform/ui/platform_services.h"
 #include "platform/ui/wnd.h"
 
 namespace {

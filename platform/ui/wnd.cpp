@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/qt_surface.h"
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
 
 // The bridge through which the widgets report to their window.
@@ -46,7 +46,6 @@ struct EventScope {
 
 CWnd* g_focus = nullptr;      // the window with the keyboard focus
 CWnd* g_focusLost = nullptr;  // the window that lost it last, for WM_SETFOCUS
-
 
 Qt::CursorShape CursorShape(int id) { return id == IDC_WAIT ? Qt::WaitCursor : Qt::ArrowCursor; }
 
@@ -220,32 +219,19 @@ std::deque<RegisteredClass>& Classes() {
 
 COLORREF GetSysColor(int index) {
     switch (index) {
-        case COLOR_SCROLLBAR:
-            return RGB(200, 200, 200);
-        case COLOR_BACKGROUND:
-            return RGB(0, 0, 0);
-        case COLOR_WINDOW:
-            return RGB(255, 255, 255);
-        case COLOR_WINDOWFRAME:
-            return RGB(100, 100, 100);
-        case COLOR_WINDOWTEXT:
-            return RGB(0, 0, 0);
-        case COLOR_APPWORKSPACE:
-            return RGB(171, 171, 171);
-        case COLOR_BTNFACE:
-            return RGB(240, 240, 240);
-        case COLOR_BTNSHADOW:
-            return RGB(160, 160, 160);
-        case COLOR_BTNTEXT:
-            return RGB(0, 0, 0);
-        case COLOR_BTNHIGHLIGHT:
-            return RGB(255, 255, 255);
-        case COLOR_3DDKSHADOW:
-            return RGB(105, 105, 105);
-        case COLOR_3DLIGHT:
-            return RGB(227, 227, 227);
-        default:
-            return RGB(0, 0, 0);
+        case COLOR_SCROLLBAR: return RGB(200, 200, 200);
+        case COLOR_BACKGROUND: return RGB(0, 0, 0);
+        case COLOR_WINDOW: return RGB(255, 255, 255);
+        case COLOR_WINDOWFRAME: return RGB(100, 100, 100);
+        case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
+        case COLOR_APPWORKSPACE: return RGB(171, 171, 171);
+        case COLOR_BTNFACE: return RGB(240, 240, 240);
+        case COLOR_BTNSHADOW: return RGB(160, 160, 160);
+        case COLOR_BTNTEXT: return RGB(0, 0, 0);
+        case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
+        case COLOR_3DDKSHADOW: return RGB(105, 105, 105);
+        case COLOR_3DLIGHT: return RGB(227, 227, 227);
+        default: return RGB(0, 0, 0);
     }
 }
 
@@ -587,23 +573,16 @@ void CWnd::WindowProc(Message& msg) {
 
 void CWnd::DefWindowProc(Message& msg) {
     switch (msg.message) {
-        case WM_CREATE:
-            msg.result = 0;
-            break;
+        case WM_CREATE: msg.result = 0; break;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             BeginPaint(&ps);
             EndPaint(&ps);
             break;
         }
-        case WM_ERASEBKGND:
-            EraseBackground(msg);
-            break;
-        case WM_CLOSE:
-            DestroyWindow();
-            break;
-        default:
-            break;
+        case WM_ERASEBKGND: EraseBackground(msg); break;
+        case WM_CLOSE: DestroyWindow(); break;
+        default: break;
     }
 }
 

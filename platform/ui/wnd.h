@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "platform/framework/cmdtarget.h"
+#include "platform/framework/wnd_styles.h"
 #include "platform/gdi/cursor.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text.h"
 #include "platform/gdi/types.h"
-#include "platform/framework/wnd_styles.h"
 
 class QIcon;
 class QWidget;

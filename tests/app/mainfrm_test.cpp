@@ -2,6 +2,8 @@
 // status bar, the View toggles, routing, the focus handler and the commands. Commands run from
 // the event loop right after their trigger, so the tests process events after each one.
 
+#include "app/mainfrm.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,7 +22,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-
 #include <functional>
 #include <set>
 #include <string>
@@ -28,10 +29,9 @@
 
 #include "app/korrin.h"
 #include "app/korrin_globals.h"
-#include "app/mainfrm.h"
+#include "platform/framework/resources.h"
 #include "platform/ui/lock_keys.h"
 #include "platform/ui/platform_services.h"
-#include "platform/framework/resources.h"
 #include "res/resource.h"
 
 namespace {
@@ -222,11 +222,11 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerAreDisabledEverywhere) {
         bool enabled;
     };
     const Case cases[] = {
-        {ID_APP_EXIT, true},      {ID_TEST1, true},        {ID_TEST2, true},
-        {ID_REDRAW, true},        {ID_APP_ABOUT, true},    {ID_VIEW_TOOLBAR, true},
-        {ID_VIEW_STATUS_BAR, true}, {ID_EDIT_UNDO, false}, {ID_EDIT_CUT, false},
-        {ID_EDIT_COPY, false},    {ID_EDIT_PASTE, false},  {ID_FILE_PRINT, false},
-        {ID_NEXT_PANE, false},    {ID_PREV_PANE, false},
+        {ID_APP_EXIT, true},        {ID_TEST1, true},       {ID_TEST2, true},
+        {ID_REDRAW, true},          {ID_APP_ABOUT, true},   {ID_VIEW_TOOLBAR, true},
+        {ID_VIEW_STATUS_BAR, true}, {ID_EDIT_UNDO, false},  {ID_EDIT_CUT, false},
+        {ID_EDIT_COPY, false},      {ID_EDIT_PASTE, false}, {ID_FILE_PRINT, false},
+        {ID_NEXT_PANE, false},      {ID_PREV_PANE, false},
     };
     QToolBar* toolBar = m_frame->m_toolBar.GetToolBar();
     for (const Case& c : cases) {
@@ -556,7 +556,8 @@ TEST_F(MainFrameTest, AboutShowsNameVersionAndOk) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("About korrin"));
         EXPECT_TRUE(LabelsOf(dialog).contains(QStringLiteral("korrin Version 1.0")));
         bool icon = false;
-        for (QLabel* label : dialog->findChildren<QLabel*>()) icon = icon || !label->pixmap().isNull();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            icon = icon || !label->pixmap().isNull();
         EXPECT_TRUE(icon);
         QPushButton* ok = ButtonOf(dialog, QStringLiteral("OK"));
         ASSERT_NE(ok, nullptr);

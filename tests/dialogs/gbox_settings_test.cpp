@@ -15,8 +15,8 @@ void PrintTo(const GBoxSettings& s, std::ostream* out) {
          << s.m_worldYMin << ".." << s.m_worldYMax << ", title \"" << s.m_titleText.c_str()
          << "\", visible " << s.m_checkVisible << " fat " << s.m_checkFatBorder << " labels "
          << s.m_checkShowLabels << " ticks " << s.m_checkShowTicks << " round "
-         << s.m_checkRoundScales << ", ticks x " << s.m_tickXNumber << "/" << s.m_tickXWidth
-         << "%/" << s.m_tickXDigits << " y " << s.m_tickYNumber << "/" << s.m_tickYWidth << "%/"
+         << s.m_checkRoundScales << ", ticks x " << s.m_tickXNumber << "/" << s.m_tickXWidth << "%/"
+         << s.m_tickXDigits << " y " << s.m_tickYNumber << "/" << s.m_tickYWidth << "%/"
          << s.m_tickYDigits;
 }
 

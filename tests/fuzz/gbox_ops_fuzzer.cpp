@@ -22,8 +22,8 @@
 
 #include "gbox/gbox.h"
 #include "gbox/pixel.h"
-#include "platform/gdi/cursor.h"
 #include "platform/gdi/buffer_surface.h"
+#include "platform/gdi/cursor.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/surface.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -81,16 +81,16 @@ protected:
     // A block counts as the pixels it covers, column by column from the left as the default
     // would set them one by one.
     void OnSetPixelBlock(const RECT& block, COLORREF) override {
-        const long long count = (int64_t{block.right} - block.left + 1) *
-                                (int64_t{block.bottom} - block.top + 1);
+        const long long count =
+            (int64_t{block.right} - block.left + 1) * (int64_t{block.bottom} - block.top + 1);
         if (pixels == 0) {
             firstPixel = POINT{block.left, block.top};
             pixelBox = block;
         }
         pixels += count;
-        pixelBox = RECT{std::min(pixelBox.left, block.left), std::min(pixelBox.top, block.top),
-                        std::max(pixelBox.right, block.right),
-                        std::max(pixelBox.bottom, block.bottom)};
+        pixelBox =
+            RECT{std::min(pixelBox.left, block.left), std::min(pixelBox.top, block.top),
+                 std::max(pixelBox.right, block.right), std::max(pixelBox.bottom, block.bottom)};
     }
     void OnTextOut(int x, int y, std::string_view text) override {
         calls.push_back({Kind::TextOut, {x, y}, {x, y}, text.size()});
@@ -105,12 +105,14 @@ private:
 using Kind = CallLog::Kind;
 
 double AnyDouble(FuzzedDataProvider& in) {
+    // clang-format off
     constexpr double kSpecial[] = {
         0.0, -0.0, 1.0, -1.0, 0.5, 1e-9, 1e-300, 5e-324, 1e308, -1e308,
         std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
         std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
         std::numeric_limits<double>::quiet_NaN(), 2147483647.5, -2147483648.5, 2147483648.0,
         -2147483649.0, 4294967296.0, 3.16, 0.0555, 1e15, 9007199254740993.0};
+    // clang-format on
     if (in.ConsumeBool()) return in.PickValueInArray(kSpecial);
     return in.ConsumeFloatingPoint<double>();
 }
@@ -118,13 +120,17 @@ double AnyDouble(FuzzedDataProvider& in) {
 // True for one of n values of the next choice (n up to 256: one byte). The value is the middle
 // one: a used-up input reads as 0, and the fuzzer writes runs of 0x00 and 0xFF far more often
 // than other bytes, so an end value would come much more often than once in n.
-bool OneIn(FuzzedDataProvider& in, int n) { return in.ConsumeIntegralInRange<int>(0, n - 1) == n / 2; }
+bool OneIn(FuzzedDataProvider& in, int n) {
+    return in.ConsumeIntegralInRange<int>(0, n - 1) == n / 2;
+}
 
 // Ints at the edges of what the box treats differently: zero and one, percentages at and past
 // 100, the 32-bit limits. kTickLimitEdges are the tick limit's floor and ceiling and one past
 // each.
+// clang-format off
 constexpr int kEdgeInts[] = {0, 1, -1, 2, 4, 100, 101, 1 << 20, std::numeric_limits<int>::max(),
                              std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1};
+// clang-format on
 constexpr int kTickLimitEdges[] = {4096, 4097, 32768, 32769};
 
 // Half the time one of the edge values, each as likely as another; else any int.
@@ -145,7 +151,9 @@ int TickCount(FuzzedDataProvider& in) {
     return in.ConsumeBool() ? in.PickValueInArray(kEdgeInts) : in.ConsumeIntegral<int>();
 }
 
-RECT AnyRect(FuzzedDataProvider& in) { return RECT{AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in)}; }
+RECT AnyRect(FuzzedDataProvider& in) {
+    return RECT{AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in)};
+}
 
 bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -220,7 +228,8 @@ void CheckFrame(const GBox& box, const CallLog& log, size_t from) {
         lines += log.calls[i].kind == Kind::LineTo;
         labels += log.calls[i].kind == Kind::TextOut;
     }
-    Check(lines == xLines + yLines, "tick lines: count + 1 per edge within the limit, none beyond it");
+    Check(lines == xLines + yLines,
+          "tick lines: count + 1 per edge within the limit, none beyond it");
     Check(labels <= (xLines + 1) / 2 + (yLines + 1) / 2, "at most one label per major tick");
     for (int64_t i = 0; i < xLines + yLines; ++i, k += 2) {
         const CallLog::Call& line = log.calls.at(k + 1);
@@ -367,7 +376,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 double x = 0, y = 0;
                 const int inside = box.PixelToWorld(AnyInt(in), AnyInt(in), &x, &y);
                 Check(std::isfinite(x) && std::isfinite(y), "finite world values");
-                // An axis without a scale writes its minimum and reports outside, in the window or not.
+                // An axis without a scale writes its minimum and reports outside, in the window or
+                // not.
                 Check(inside == 0 || (inside == 1 && box.InWorld(x, y)),
                       "inside means in the world window");
                 break;
@@ -377,7 +387,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (!box.m_visible) Check(r == RECT{0, 0, 0, 0}, "invisible box has no rectangle");
                 break;
             }
-            case 8: box.DrawFrame(dc); CheckFrame(box, log, 0); break;
+            case 8:
+                box.DrawFrame(dc);
+                CheckFrame(box, log, 0);
+                break;
             case 9: {
                 box.DrawTitle(dc);
                 Check(log.calls.size() == 1 && log.calls[0].kind == Kind::TextOut &&
@@ -404,8 +417,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 12: {
                 const double x = AnyDouble(in), y = AnyDouble(in);
                 const int half = AnyInt(in);
-                const int drew = box.PlotMarker(dc, x, y, half, in.ConsumeIntegral<uint32_t>(),
-                                                AnyInt(in));
+                const int drew =
+                    box.PlotMarker(dc, x, y, half, in.ConsumeIntegral<uint32_t>(), AnyInt(in));
                 const long long area = static_cast<long long>(clip.right) * clip.bottom;
                 Check(log.calls.empty() && log.pixels <= area, "marker bounded by the surface");
                 const POINT c = box.WorldToPixel(x, y, 0);
@@ -443,7 +456,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const double x = AnyDouble(in), y = AnyDouble(in);
                 box.DrawCross(dc, x, y);
                 Check(box.GetPenPos() == pen, "cross keeps the pen");
-                Check(log.Count(Kind::LineTo, 0) == (box.m_visible ? 2u : 0u), "a cross is two lines");
+                Check(log.Count(Kind::LineTo, 0) == (box.m_visible ? 2u : 0u),
+                      "a cross is two lines");
                 break;
             }
             case 16: {
@@ -469,7 +483,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 18: GBox::MakeFont(AnyInt(in), AnyInt(in), AnyInt(in), AnyInt(in), font); break;
             case 19: {
                 switch (in.ConsumeIntegralInRange<int>(0, 2)) {
-                    case 0: box = other; CheckEqual(box, other); break;
+                    case 0:
+                        box = other;
+                        CheckEqual(box, other);
+                        break;
                     case 1: {
                         GBox copy(other);
                         CheckEqual(copy, other);

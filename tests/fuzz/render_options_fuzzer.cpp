@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/korrin-render/options.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tools/korrin-render/options.h"
 
 namespace {
 

@@ -77,12 +77,10 @@ TEST(GBoxPlotMarker, FillsColumnByColumnFromTheTop) {
 TEST(GBoxPlotMarker, ClippedToTheSurface) {
     const GBox box = LaidOut();
     RecordingSurface surface(RECT{0, 0, 3, 2});
-    EXPECT_EQ(box.PlotMarker(surface.hdc(), -0.5, 1.0, std::numeric_limits<int>::max(), 0, 1),
-              1);
-    EXPECT_THAT(surface.lines(),
-                ElementsAre("SetPixel 0 0 0x000000", "SetPixel 0 1 0x000000",
-                            "SetPixel 1 0 0x000000", "SetPixel 1 1 0x000000",
-                            "SetPixel 2 0 0x000000", "SetPixel 2 1 0x000000"));
+    EXPECT_EQ(box.PlotMarker(surface.hdc(), -0.5, 1.0, std::numeric_limits<int>::max(), 0, 1), 1);
+    EXPECT_THAT(surface.lines(), ElementsAre("SetPixel 0 0 0x000000", "SetPixel 0 1 0x000000",
+                                             "SetPixel 1 0 0x000000", "SetPixel 1 1 0x000000",
+                                             "SetPixel 2 0 0x000000", "SetPixel 2 1 0x000000"));
 }
 
 // A marker at the edge of the 32-bit range wraps nothing. Even a surface without bounds ends
@@ -101,21 +99,19 @@ TEST(GBoxLineToWorld, PolylineSkipsRefusedPointsAndIgnoresOtherDrawing) {
     RecordingSurface surface;
     HDC dc = surface.hdc();
     box.MoveToWorld(0, 0);
-    box.LineToWorld(dc, 0.25, 0.5, 1);   // (560, 180)
+    box.LineToWorld(dc, 0.25, 0.5, 1);  // (560, 180)
     box.PlotMarker(dc, 0.25, 0.5, 0, 0, 1);
-    box.LineToWorld(dc, 1.5, 0.5, 1);    // outside: nothing, pen stays
-    box.DrawCross(dc, 2.0, 2.0);         // outside the window: drawn, pen kept
-    box.LineToWorld(dc, 1.0, -1.0, 1);   // joins the last inside point
-    box.LineToWorld(dc, 1.5, 0.0, 0);    // unchecked: beyond the frame
-    EXPECT_THAT(surface.lines(),
-                ElementsAre("MoveToEx 507 300", "LineTo 560 180",
-                            "SetPixel 560 180 0x000000",
-                            // cross at (2, 2): y = 2 is row -180 + 0.5, truncated toward
-                            // zero to -179; x = 2 is column 933
-                            "MoveToEx 400 -179", "LineTo 720 -179", "MoveToEx 933 540",
-                            "LineTo 933 60",
-                            "MoveToEx 560 180", "LineTo 720 540",
-                            "MoveToEx 720 540", "LineTo 827 300"));
+    box.LineToWorld(dc, 1.5, 0.5, 1);   // outside: nothing, pen stays
+    box.DrawCross(dc, 2.0, 2.0);        // outside the window: drawn, pen kept
+    box.LineToWorld(dc, 1.0, -1.0, 1);  // joins the last inside point
+    box.LineToWorld(dc, 1.5, 0.0, 0);   // unchecked: beyond the frame
+    EXPECT_THAT(
+        surface.lines(),
+        ElementsAre("MoveToEx 507 300", "LineTo 560 180", "SetPixel 560 180 0x000000",
+                    // cross at (2, 2): y = 2 is row -180 + 0.5, truncated toward
+                    // zero to -179; x = 2 is column 933
+                    "MoveToEx 400 -179", "LineTo 720 -179", "MoveToEx 933 540", "LineTo 933 60",
+                    "MoveToEx 560 180", "LineTo 720 540", "MoveToEx 720 540", "LineTo 827 300"));
     EXPECT_EQ(box.GetPenPos(), (POINT{827, 300}));
 }
 
@@ -155,10 +151,13 @@ TEST(GBoxGetCaption, TextAndPlacement) {
         POINT at;
     };
     const Case cases[] = {
-        {"AboveThreeDecimals", "tobrel", 0, 1, "tobrel> X(-0.500,-1.000)Y(1.000,1.000)",
-         {400, 42}},
-        {"BelowSevenDecimals", "tobrel", 1, 0,
-         "tobrel> X(-0.5000000,-1.0000000)Y(1.0000000,1.0000000)", {400, 542}},
+        {"AboveThreeDecimals", "tobrel", 0, 1, "tobrel> X(-0.500,-1.000)Y(1.000,1.000)", {400, 42}},
+        {"BelowSevenDecimals",
+         "tobrel",
+         1,
+         0,
+         "tobrel> X(-0.5000000,-1.0000000)Y(1.0000000,1.0000000)",
+         {400, 542}},
         {"EmptyTitle", "", 0, 7, "> X(-0.500,-1.000)Y(1.000,1.000)", {400, 42}},
     };
     for (const Case& c : cases) {
@@ -178,8 +177,15 @@ TEST(GBoxMakeFont, WeightRuleAndParameters) {
         int weightHundreds;
         int weight;
     };
-    const Case cases[] = {{4, 400}, {6, 600}, {10, 1000}, {11, 100}, {15, 500}, {20, 0},
-                          {0, 0}, {-3, -300}, {std::numeric_limits<int>::max(), 700},
+    const Case cases[] = {{4, 400},
+                          {6, 600},
+                          {10, 1000},
+                          {11, 100},
+                          {15, 500},
+                          {20, 0},
+                          {0, 0},
+                          {-3, -300},
+                          {std::numeric_limits<int>::max(), 700},
                           {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}};
     CFont font;
     for (const Case& c : cases) {
@@ -202,8 +208,8 @@ TEST(GBoxMakeFont, WeightRuleAndParameters) {
 }
 
 TEST(GBoxSetWaitCursor, OnlyOneMeansWait) {
-    for (const auto& [flag, id] : {std::pair{1, IDC_WAIT}, {0, IDC_ARROW}, {2, IDC_ARROW},
-                                  {-1, IDC_ARROW}}) {
+    for (const auto& [flag, id] :
+         {std::pair{1, IDC_WAIT}, {0, IDC_ARROW}, {2, IDC_ARROW}, {-1, IDC_ARROW}}) {
         GBox::SetWaitCursor(flag);
         ASSERT_NE(GetCursor(), nullptr);
         EXPECT_EQ(GetCursor()->id, id) << flag;

@@ -63,8 +63,9 @@ constexpr PercentCase kPercentCases[] = {
     {"LeftPassesAgainstBadRight", {100, 20, 150, 80}, {100, 20, 100, 80}},
     {"TopAboveBottom", {10, 70, 90, 30}, {10, 1, 90, 30}},
     {"BottomTestUsesRepairedTop", {10, 100, 90, 100}, {10, 1, 90, 100}},
-    {"IntLimits", {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                   std::numeric_limits<int>::max(), std::numeric_limits<int>::min()},
+    {"IntLimits",
+     {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+      std::numeric_limits<int>::max(), std::numeric_limits<int>::min()},
      {1, 1, 100, 100}},
     {"BothPairsAt100", {100, 100, 100, 100}, {1, 1, 100, 100}},
 };
@@ -111,7 +112,8 @@ const RoundCase kRoundCases[] = {
 };
 
 bool SameDouble(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= 1e-12 * std::max(1.0, std::abs(b));
+    return a == b || (std::isnan(a) && std::isnan(b)) ||
+           std::abs(a - b) <= 1e-12 * std::max(1.0, std::abs(b));
 }
 
 TEST(GBoxRoundScale, WidensToRoundSteps) {

@@ -1,11 +1,11 @@
 // The double-to-pixel conversion: round half up by truncation, saturation, NaN.
 
+#include "gbox/pixel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "gbox/pixel.h"
 
 namespace {
 

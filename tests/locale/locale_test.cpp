@@ -5,9 +5,8 @@
 // fields and korrin-render's trace must still read as the C rules write them ("-0.50", not
 // "-0,50").
 
-#include <gtest/gtest.h>
-
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
@@ -17,13 +16,13 @@
 #include <string>
 
 #include "app/scene.h"
-#include "tests/support/dialog_driver.h"
 #include "dialogs/dlggbox.h"
 #include "gbox/gbox.h"
 #include "platform/gdi/recording_surface.h"
 #include "platform/ui/platform_services.h"
 #include "res/dlg_gbox_ids.h"
 #include "res/resource_module.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/tools/tool_run.h"
 
 namespace {

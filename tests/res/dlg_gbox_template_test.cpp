@@ -1,11 +1,11 @@
 // The "GBox settings" template.
 
+#include "res/dlg_gbox_template.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "res/dlg_gbox_template.h"
 
 namespace {
 
@@ -30,27 +30,13 @@ TEST(GBoxTemplate, ControlsInOrderWithTheirStyles) {
         SCOPED_TRACE(std::to_string(ids.size()) + ": " + c.text);
         const bool percent = c.id >= 1004 && c.id <= 1007;
         switch (c.kind) {
-            case ControlKind::DefPushButton:
-                EXPECT_EQ(c.style, 0x50010001u);
-                break;
-            case ControlKind::PushButton:
-                EXPECT_EQ(c.style, 0x50010000u);
-                break;
-            case ControlKind::Edit:
-                EXPECT_EQ(c.style, percent ? 0x50812081u : 0x50810080u);
-                break;
-            case ControlKind::AutoCheckBox:
-                EXPECT_EQ(c.style, 0x50010003u);
-                break;
-            case ControlKind::Static:
-                EXPECT_EQ(c.style, 0x50020000u);
-                break;
-            case ControlKind::GroupBox:
-                EXPECT_EQ(c.style, 0x50000007u);
-                break;
-            case ControlKind::Icon:
-                ADD_FAILURE() << "the settings dialog has no icon";
-                break;
+            case ControlKind::DefPushButton: EXPECT_EQ(c.style, 0x50010001u); break;
+            case ControlKind::PushButton: EXPECT_EQ(c.style, 0x50010000u); break;
+            case ControlKind::Edit: EXPECT_EQ(c.style, percent ? 0x50812081u : 0x50810080u); break;
+            case ControlKind::AutoCheckBox: EXPECT_EQ(c.style, 0x50010003u); break;
+            case ControlKind::Static: EXPECT_EQ(c.style, 0x50020000u); break;
+            case ControlKind::GroupBox: EXPECT_EQ(c.style, 0x50000007u); break;
+            case ControlKind::Icon: ADD_FAILURE() << "the settings dialog has no icon"; break;
         }
     }
     EXPECT_EQ(ids, kIds);

@@ -1,6 +1,8 @@
 // The bench's resource module as the framework finds things in it: the dialogs by their ids,
 // and no id twice in a table (the first entry would hide the second).
 
+#include "res/resource_module.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +12,6 @@
 
 #include "res/about_template.h"
 #include "res/dlg_gbox_template.h"
-#include "res/resource_module.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // the split of command strings into prompt and tool tip, the keys of the accelerator table and
 // the version record.
 
+#include "platform/framework/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QKeySequence>
 #include <QPixmap>
-
 #include <set>
 
 #include "platform/ui/command_actions.h"
-#include "platform/framework/resources.h"
 #include "res/resource.h"
 #include "res/resource_module.h"
 
@@ -115,10 +115,14 @@ TEST_F(Resources, VersionRecordNamesTheProgram) {
         const char* value;
     };
     const Case cases[] = {
-        {"FileDescription", "korrin MFC Application"}, {"FileVersion", "1, 0, 0, 1"},
-        {"InternalName", "korrin"},                    {"OriginalFilename", "korrin.EXE"},
-        {"ProductName", "korrin Application"},         {"ProductVersion", "1, 0, 0, 1"},
-        {"CompanyName", ""},                           {"LegalTrademarks", ""},
+        {"FileDescription", "korrin MFC Application"},
+        {"FileVersion", "1, 0, 0, 1"},
+        {"InternalName", "korrin"},
+        {"OriginalFilename", "korrin.EXE"},
+        {"ProductName", "korrin Application"},
+        {"ProductVersion", "1, 0, 0, 1"},
+        {"CompanyName", ""},
+        {"LegalTrademarks", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -17,6 +17,7 @@
 // length.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -30,7 +31,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "app/childview.h"
 #include "platform/framework/framework_ids.h"
@@ -119,10 +119,12 @@ private:
     int Digits() { return static_cast<int>(Pick(9)) - 2; }
 
     double Double() {
+        // clang-format off
         constexpr double kHostile[] = {
             0.0, -0.0, 1e-300, -1e308, 1e308, std::numeric_limits<double>::max(),
             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
             std::numeric_limits<double>::quiet_NaN(), 2147483648.0, -2147483649.0};
+        // clang-format on
         switch (Pick(4)) {
             case 0: return kHostile[Pick(std::size(kHostile))];
             case 1: {  // any bit pattern
@@ -189,10 +191,11 @@ TEST(ViewSoak, ThousandsOfRandomPaintsEndAndMemoryStaysFlat) {
                 static_cast<long long>(inUseAt100 / 1024),
                 static_cast<long long>(inUseAtEnd / 1024), count);
     if (!kInUseIsResident) {
-        std::printf("soak: resident size %lld KiB after paint 100, %lld KiB after paint %d "
-                    "(with the sanitizer's bookkeeping; not checked)\n",
-                    static_cast<long long>(residentAt100 / 1024),
-                    static_cast<long long>(residentAtEnd / 1024), count);
+        std::printf(
+            "soak: resident size %lld KiB after paint 100, %lld KiB after paint %d "
+            "(with the sanitizer's bookkeeping; not checked)\n",
+            static_cast<long long>(residentAt100 / 1024),
+            static_cast<long long>(residentAtEnd / 1024), count);
     }
     EXPECT_LE(inUseAtEnd - inUseAt100, kMiB) << kMemoryInUse << ", seed " << seed;
 }

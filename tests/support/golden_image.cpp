@@ -58,8 +58,8 @@ QImage DiffImage(const QImage& golden, const QImage& actual, long long* differin
     if (golden.isNull()) {
         failure << "no golden image at " << goldenPath;
     } else if (!sameSize) {
-        failure << "size " << actual.width() << "x" << actual.height() << " differs from the golden's "
-                << golden.width() << "x" << golden.height();
+        failure << "size " << actual.width() << "x" << actual.height()
+                << " differs from the golden's " << golden.width() << "x" << golden.height();
     } else {
         failure << differing << " pixels differ from " << goldenPath;
     }

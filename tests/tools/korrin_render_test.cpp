@@ -244,8 +244,9 @@ TEST_F(KorrinRender, VersionIsThatOfTheVersionRecord) {
 TEST_F(KorrinRender, ASuccessfulRunPrintsNothing) {
     for (const char* name : {"p.png", "p.svg", "p.pdf"}) {
         SCOPED_TRACE(name);
-        const ToolRun run = Render({"--size", "64x48", "-o", Path(name), "--trace", Path("p.trace")},
-                                   {"XDG_RUNTIME_DIR="});
+        const ToolRun run =
+            Render({"--size", "64x48", "-o", Path(name), "--trace", Path("p.trace")},
+                   {"XDG_RUNTIME_DIR="});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "");
@@ -309,8 +310,8 @@ TEST_F(KorrinRender, TheExamplesOfTheReadmeAndTheHelpWork) {
         QProcess shell;
         shell.setWorkingDirectory(m_dir.path());
         shell.start(QStringLiteral("sh"),
-                    {QStringLiteral("-c"),
-                     QStringLiteral("'%1'%2").arg(QStringLiteral(KORRIN_RENDER), command.mid(space))});
+                    {QStringLiteral("-c"), QStringLiteral("'%1'%2").arg(
+                                               QStringLiteral(KORRIN_RENDER), command.mid(space))});
         ASSERT_TRUE(shell.waitForFinished(60000));
         EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
         for (const QString& name : NamesAfter(command, {"-o", "--output", "--trace"})) {

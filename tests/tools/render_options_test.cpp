@@ -187,7 +187,8 @@ TEST(RenderOptions, FaultsAreRefusedNamingTheOption) {
          "-o and --trace name the same file 'p.png'"},
         {"TraceIsThePictureByAnotherPath", SceneArgs({"--trace", "./no/such/../../p.png"}),
          "-o and --trace name the same file"},
-        {"PictureOverTheReplayedTrace", {"--replay", "t.png", "--size", "8x8", "-o", "./t.png"},
+        {"PictureOverTheReplayedTrace",
+         {"--replay", "t.png", "--size", "8x8", "-o", "./t.png"},
          "-o names the trace that --replay reads, 't.png'"},
     };
     for (const RefuseCase& c : cases) {

@@ -31,8 +31,8 @@ TEST_F(RenderScene, PaintsTheViewsPictureAndItsTrace) {
     const ToolRun run =
         Render({"--size", "800x600", "-o", Path("s.png"), "--trace", Path("s.trace")});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(MatchesGolden(QImage(Path("s.png")), KORRIN_SCENE_GOLDEN,
-                              KORRIN_TEST_OUTPUT_DIR, "scene-800x600"));
+    EXPECT_TRUE(MatchesGolden(QImage(Path("s.png")), KORRIN_SCENE_GOLDEN, KORRIN_TEST_OUTPUT_DIR,
+                              "scene-800x600"));
     const std::string trace = ReadAll("s.trace");
     EXPECT_EQ(trace.rfind("SelectFont 18 400 1 0 \"Times New Roman\"\n", 0), 0u);
     EXPECT_NE(trace.find("TextOutA 10 30 \"Px=0     Py=0\"\nTextOutA 507 300 \"Origin\"\n"),

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/demo_state.h"
-#include "platform/gdi/recording_surface.h"
 #include "platform/framework/resources.h"
 #include "platform/framework/toolkit_arguments.h"
+#include "platform/gdi/recording_surface.h"
 #include "platform/gdi/trace_replay.h"
 #include "res/resource_module.h"
 #include "tools/korrin-render/box_settings.h"

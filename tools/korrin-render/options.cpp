@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "dialogs/gbox_settings.h"
@@ -113,16 +113,11 @@ bool StoreFlag(const OptionRow&, std::string_view, RenderOptions& options, std::
 
 const char* Problem(NumberParse result) {
     switch (result) {
-        case NumberParse::Ok:
-            break;
-        case NumberParse::Empty:
-            return "a number is missing";
-        case NumberParse::Invalid:
-            return "is not a number";
-        case NumberParse::OutOfRange:
-            return "is out of range";
-        case NumberParse::NotFinite:
-            return "is not a finite number";
+        case NumberParse::Ok: break;
+        case NumberParse::Empty: return "a number is missing";
+        case NumberParse::Invalid: return "is not a number";
+        case NumberParse::OutOfRange: return "is out of range";
+        case NumberParse::NotFinite: return "is not a finite number";
     }
     return "";
 }

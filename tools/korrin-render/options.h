@@ -43,8 +43,8 @@ struct RenderOptions {
     PictureFormat format = PictureFormat::Png;
     bool click = false;  // --click PX,PY (scene only)
     POINT clickPoint{0, 0};
-    std::string trace;  // --trace OUT.trace (scene only)
-    BoxOptions box;     // scene only
+    std::string trace;     // --trace OUT.trace (scene only)
+    BoxOptions box;        // scene only
     bool help = false;     // --help
     bool version = false;  // --version
 

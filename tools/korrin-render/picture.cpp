@@ -100,15 +100,9 @@ bool RenderPicture(PictureFormat format, int width, int height, const PaintFn& p
     file->clear();
     bool done = false;
     switch (format) {
-        case PictureFormat::Png:
-            done = RenderPng(width, height, paint, file);
-            break;
-        case PictureFormat::Svg:
-            done = RenderSvg(width, height, paint, file);
-            break;
-        case PictureFormat::Pdf:
-            done = RenderPdf(width, height, paint, file);
-            break;
+        case PictureFormat::Png: done = RenderPng(width, height, paint, file); break;
+        case PictureFormat::Svg: done = RenderSvg(width, height, paint, file); break;
+        case PictureFormat::Pdf: done = RenderPdf(width, height, paint, file); break;
     }
     if (!done)
         *error = "cannot make a picture of " + std::to_string(width) + "x" +

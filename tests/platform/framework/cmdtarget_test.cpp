@@ -1,10 +1,10 @@
 // Message tables: lookup along the base chain, most derived first, and command handling.
 
+#include "platform/framework/cmdtarget.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/framework/cmdtarget.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Dialog units.
 
+#include "platform/framework/dialog_template.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/framework/dialog_template.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "tests/support/dialog_driver.h"
 #include "platform/framework/resources.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_font.h"
 #include "res/dlg_gbox_template.h"
+#include "tests/support/dialog_driver.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ TEST(DialogWindow, ControlsSitAtTheirDialogUnits) {
 TEST(DialogWindow, TemplateByIdComesFromTheModuleSetWhenItRuns) {
     static constexpr DialogControl kControls[] = {
         {IDOK, ControlKind::DefPushButton, 10, 10, 50, 14, "OK", WS_CHILD | WS_VISIBLE}};
-    static constexpr DialogTemplate kSeven{7, "Seven", 100, 50, "MS Sans Serif", 8, WS_POPUP,
-                                           kControls};
+    static constexpr DialogTemplate kSeven{7, "Seven",  100,      50, "MS Sans Serif",
+                                           8, WS_POPUP, kControls};
     static constexpr const DialogTemplate* kDialogs[] = {&kSeven};
     static constexpr ResourceModule kModule{.dialogs = kDialogs};
     const ResourceModule* saved = GetResourceModule();

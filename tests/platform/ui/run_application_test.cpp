@@ -52,8 +52,8 @@ TEST(RunApplication, GivesQtNoneOfTheCommandLine) {
     char styleName[] = "windows";
     char platformOption[] = "-platform";
     char platformName[] = "minimal";
-    char* argv[] = {program, reverse, styleOption, styleName, platformOption, platformName,
-                    nullptr};
+    char* argv[] = {program,        reverse,      styleOption, styleName,
+                    platformOption, platformName, nullptr};
 
     ProbeApp app;
     EXPECT_EQ(RunApplication(6, argv), EXIT_FAILURE);  // its start-up said no

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/framework/dialog_template.h"  // shares the window styles: both must go in one file
-#include "platform/ui/paintdc.h"
 #include "platform/gdi/surface.h"
+#include "platform/ui/paintdc.h"
 
 namespace {
 
@@ -210,10 +210,11 @@ TEST_F(WndTest, EdgesAreDrawnAsTheStylesSay) {
     };
     const Probe probes[] = {
         // Inward from the left, the right, the top and the bottom edge.
-        {0, 50, kWindowFrame},   {1, 50, kShadow},      {2, 50, kDarkShadow}, {3, 50, kButtonFace},
-        {199, 50, kWindowFrame}, {198, 50, kHighlight}, {197, 50, kLight},  {196, 50, kButtonFace},
-        {100, 0, kWindowFrame},  {100, 1, kShadow},     {100, 2, kDarkShadow},
-        {100, 99, kWindowFrame}, {100, 98, kHighlight}, {100, 97, kLight},
+        {0, 50, kWindowFrame}, {1, 50, kShadow},        {2, 50, kDarkShadow},
+        {3, 50, kButtonFace},  {199, 50, kWindowFrame}, {198, 50, kHighlight},
+        {197, 50, kLight},     {196, 50, kButtonFace},  {100, 0, kWindowFrame},
+        {100, 1, kShadow},     {100, 2, kDarkShadow},   {100, 99, kWindowFrame},
+        {100, 98, kHighlight}, {100, 97, kLight},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
