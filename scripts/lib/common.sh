@@ -7,7 +7,7 @@ KORRIN_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
     fonts-liberation2 fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
-    locales
+    locales clang-format
 )
 
 korrin_missing_packages() {
