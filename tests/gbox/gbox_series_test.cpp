@@ -51,11 +51,11 @@ Drawn DrawOnImage(int width, int height, GBox box, Plot plot) {
     return d;
 }
 
-// A random series with the values that matter: walks of steps below a pixel (long runs on one
-// pixel), jumps, points outside the window and far beyond it, the window's bounds, NaN and the
-// infinities.
+// A random series with the values that matter: walks of steps of about `step` (below a pixel:
+// long runs on one pixel), jumps, points outside the window and far beyond it, the window's
+// bounds, NaN and the infinities.
 std::vector<double> RandomValues(std::mt19937& rng, size_t n, double lo, double hi,
-                                 double pixelWidth) {
+                                 double step) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double span = hi - lo;
     std::vector<double> v(n);
@@ -75,7 +75,9 @@ std::vector<double> RandomValues(std::mt19937& rng, size_t n, double lo, double 
             walk = lo - span + 3.0 * span * unit(rng);  // a jump, maybe outside
             v[i] = walk;
         } else {
-            walk += (unit(rng) - 0.5) * pixelWidth * 1.5;
+            walk += (unit(rng) - 0.5) * 2 * step;
+            // Kept near the window, so that most points are drawn.
+            if (walk < lo - 0.1 * span || walk > hi + 0.1 * span) walk = lo + span * unit(rng);
             v[i] = walk;
         }
     }
@@ -103,11 +105,14 @@ TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
         box.Layout(RECT{0, 0, width, height});
         box.MoveToWorld(xMin + xSpan * unit(rng), yMin + ySpan * unit(rng));
 
-        const size_t n = static_cast<size_t>(unit(rng) * 300);
-        std::vector<double> x = RandomValues(rng, n, xMin, xMin + xSpan, xSpan / width);
+        // Now and then a series longer than PlotSeries's blocks of 1024 points.
+        const size_t n = static_cast<size_t>(unit(rng) * (trial % 10 == 0 ? 5000 : 300));
+        // Steps of a third of a pixel, about one, and several.
+        const double pixels = (trial / 4) % 3 == 0 ? 0.3 : (trial / 4) % 3 == 1 ? 1.0 : 4.0;
+        std::vector<double> x = RandomValues(rng, n, xMin, xMin + xSpan, pixels * xSpan / width);
         std::vector<double> y = RandomValues(rng, n + (trial % 5 == 3 ? 4 : 0), yMin,
-                                             yMin + ySpan, ySpan / height);
-        const SeriesStyle style{unit(rng) < 0.7, halfSizes[trial % 4],
+                                             yMin + ySpan, pixels * ySpan / height);
+        const SeriesStyle style{unit(rng) < 0.7, halfSizes[(trial / 3) % 4],
                                 RGB(static_cast<BYTE>(trial), 40, 200)};
 
         const Drawn expected = DrawOnImage(width, height, box, [&](HDC hdc, GBox& b) {
