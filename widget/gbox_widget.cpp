@@ -53,8 +53,8 @@ namespace {
 // The common length of x and y, with a warning when they differ.
 size_t PointCount(const char* what, std::span<const double> x, std::span<const double> y) {
     if (x.size() != y.size()) {
-        qWarning("GBoxWidget::%s: x has %zu values and y %zu; the series takes the first %zu",
-                 what, x.size(), y.size(), std::min(x.size(), y.size()));
+        qWarning("GBoxWidget::%s: x has %zu values and y %zu; the series takes the first %zu", what,
+                 x.size(), y.size(), std::min(x.size(), y.size()));
     }
     return std::min(x.size(), y.size());
 }
@@ -77,10 +77,10 @@ int GBoxWidget::addSeries(std::span<const double> x, std::span<const double> y,
                           const GBoxSeriesStyle& style) {
     const size_t n = PointCount("addSeries", x, y);
     const std::span<const double> xs = x.first(n), ys = y.first(n);
-    m_series.push_back(Series{m_nextId, std::vector<double>(xs.begin(), xs.end()),
-                              std::vector<double>(ys.begin(), ys.end()),
-                              SeriesStyle{style.line, style.markerHalfSize,
-                                          ToColorRef(style.color)}});
+    m_series.push_back(
+        Series{m_nextId, std::vector<double>(xs.begin(), xs.end()),
+               std::vector<double>(ys.begin(), ys.end()),
+               SeriesStyle{style.line, style.markerHalfSize, ToColorRef(style.color)}});
     update();
     return m_nextId++;
 }
@@ -263,7 +263,8 @@ void GBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     m_drag.reset();
     m_band->hide();
-    if (std::abs(at.x() - press.x()) < kSmallestBand || std::abs(at.y() - press.y()) < kSmallestBand) {
+    if (std::abs(at.x() - press.x()) < kSmallestBand ||
+        std::abs(at.y() - press.y()) < kSmallestBand) {
         return;
     }
     double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
@@ -365,8 +366,8 @@ bool GBoxWidget::save(const QString& path, QSize size) const {
     } else {
         QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
-        writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(),
-                                     QPageSize::ExactMatch));
+        writer.setPageSize(
+            QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(ToQString(m_box.m_title));
         QtSurface surface(&writer);

@@ -54,8 +54,7 @@ Drawn DrawOnImage(int width, int height, GBox box, Plot plot) {
 // A random series with the values that matter: walks of steps of about `step` (below a pixel:
 // long runs on one pixel), jumps, points outside the window and far beyond it, the window's
 // bounds, NaN and the infinities.
-std::vector<double> RandomValues(std::mt19937& rng, size_t n, double lo, double hi,
-                                 double step) {
+std::vector<double> RandomValues(std::mt19937& rng, size_t n, double lo, double hi, double step) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double span = hi - lo;
     std::vector<double> v(n);
@@ -110,17 +109,15 @@ TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
         // Steps of a third of a pixel, about one, and several.
         const double pixels = (trial / 4) % 3 == 0 ? 0.3 : (trial / 4) % 3 == 1 ? 1.0 : 4.0;
         std::vector<double> x = RandomValues(rng, n, xMin, xMin + xSpan, pixels * xSpan / width);
-        std::vector<double> y = RandomValues(rng, n + (trial % 5 == 3 ? 4 : 0), yMin,
-                                             yMin + ySpan, pixels * ySpan / height);
+        std::vector<double> y = RandomValues(rng, n + (trial % 5 == 3 ? 4 : 0), yMin, yMin + ySpan,
+                                             pixels * ySpan / height);
         const SeriesStyle style{unit(rng) < 0.7, halfSizes[(trial / 3) % 4],
                                 RGB(static_cast<BYTE>(trial), 40, 200)};
 
-        const Drawn expected = DrawOnImage(width, height, box, [&](HDC hdc, GBox& b) {
-            PlotPerPoint(hdc, b, x, y, style);
-        });
-        const Drawn actual = DrawOnImage(width, height, box, [&](HDC hdc, GBox& b) {
-            PlotSeries(hdc, b, x, y, style);
-        });
+        const Drawn expected = DrawOnImage(
+            width, height, box, [&](HDC hdc, GBox& b) { PlotPerPoint(hdc, b, x, y, style); });
+        const Drawn actual = DrawOnImage(
+            width, height, box, [&](HDC hdc, GBox& b) { PlotSeries(hdc, b, x, y, style); });
         ASSERT_EQ(actual.pixels, expected.pixels);
         ASSERT_EQ(actual.pen, expected.pen);
         ASSERT_EQ(actual.position, expected.position);
@@ -140,7 +137,10 @@ TEST(PlotSeries, LeavesOutWhatChangesNoPixel) {
     const Case cases[] = {
         // Four points on pixel (507, 300): no line (the surface's position still goes to the
         // pen, as the lines of no length would take it), one marker.
-        {"OnePixel", {0.0, 0.001, 0.002, 0.0015}, {0.0, 0.001, -0.001, 0.0}, {true, 0, 0xA0},
+        {"OnePixel",
+         {0.0, 0.001, 0.002, 0.0015},
+         {0.0, 0.001, -0.001, 0.0},
+         {true, 0, 0xA0},
          {"MoveToEx 507 300", "SetPixel 507 300 0x0000A0"}},
         // The run on (560, 180) draws one line and one marker; NaN and the point outside draw
         // nothing, and the last point, back on (560, 180), nothing either.
@@ -151,11 +151,13 @@ TEST(PlotSeries, LeavesOutWhatChangesNoPixel) {
          {"MoveToEx 507 300", "LineTo 560 180", "SetPixel 507 300 0x0000A0",
           "SetPixel 560 180 0x0000A0"}},
         // Without a line the first point has no pen to compare with: its marker is drawn.
-        {"MarkersOnly", {0.25, 0.251}, {0.5, 0.5}, {false, 0, 0xA0},
-         {"SetPixel 560 180 0x0000A0"}},
+        {"MarkersOnly", {0.25, 0.251}, {0.5, 0.5}, {false, 0, 0xA0}, {"SetPixel 560 180 0x0000A0"}},
         // Unequal lengths: the third x has no y.
-        {"ShorterY", {0.0, 0.25, 1.0}, {0.0, 0.5}, {true, -1, 0}, {"MoveToEx 507 300",
-                                                                    "LineTo 560 180"}},
+        {"ShorterY",
+         {0.0, 0.25, 1.0},
+         {0.0, 0.5},
+         {true, -1, 0},
+         {"MoveToEx 507 300", "LineTo 560 180"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,8 @@
 // 0..100 by 0..100 lies on columns 50..450 and rows 38..338: column = 50 + 4x and
 // row = 338 - 3y, and pixel (250, 188) is the world point (50, 50).
 
+#include "widget/gbox_widget.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -24,7 +26,6 @@
 #include "gbox/box_fonts.h"
 #include "platform/gdi/gdi.h"
 #include "platform/qt/qt_surface.h"
-#include "widget/gbox_widget.h"
 
 namespace {
 
@@ -375,7 +376,9 @@ TEST_F(GBoxWidgetTest, PixelsAreThoseOfTheGBoxCalls) {
         sx, sy, {5, kNaN, 30, 120, 60, kInf, 95}, {90, 10, kNaN, 50, 40, 20, -1e300}};
     const std::vector<GBoxSeriesStyle> styles{{QColor(160, 0, 0), 1, true},
                                               {QColor(0, 0, 200), 3, false}};
-    for (size_t s = 0; s < styles.size(); ++s) widget.addSeries(data[2 * s], data[2 * s + 1], styles[s]);
+    for (size_t s = 0; s < styles.size(); ++s) {
+        widget.addSeries(data[2 * s], data[2 * s + 1], styles[s]);
+    }
     widget.box().m_title = "pixels";
 
     const QImage expected = ByHand(widget.box(), kSize, data, styles);

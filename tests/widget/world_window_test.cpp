@@ -1,6 +1,8 @@
 // The widget's zoom and pan arithmetic on one axis: which ranges can be shown, the zoom, pan,
 // rubber-band and fit ranges, and where zooming stops at the limits of the doubles.
 
+#include "widget/world_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "gbox/gbox.h"
-#include "widget/world_window.h"
 
 namespace {
 
