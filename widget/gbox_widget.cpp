@@ -297,30 +297,14 @@ void GBoxWidget::keyPressEvent(QKeyEvent* event) {
     };
     switch (event->key()) {
         case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            Zoom(centreX, centreY, kZoomStep, true, true);
-            break;
-        case Qt::Key_Minus:
-            Zoom(centreX, centreY, 1 / kZoomStep, true, true);
-            break;
-        case Qt::Key_Left:
-            pan(-tenthX, 0);
-            break;
-        case Qt::Key_Right:
-            pan(tenthX, 0);
-            break;
-        case Qt::Key_Up:
-            pan(0, tenthY);
-            break;
-        case Qt::Key_Down:
-            pan(0, -tenthY);
-            break;
-        case Qt::Key_Home:
-            resetView();
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            return;
+        case Qt::Key_Equal: Zoom(centreX, centreY, kZoomStep, true, true); break;
+        case Qt::Key_Minus: Zoom(centreX, centreY, 1 / kZoomStep, true, true); break;
+        case Qt::Key_Left: pan(-tenthX, 0); break;
+        case Qt::Key_Right: pan(tenthX, 0); break;
+        case Qt::Key_Up: pan(0, tenthY); break;
+        case Qt::Key_Down: pan(0, -tenthY); break;
+        case Qt::Key_Home: resetView(); break;
+        default: QWidget::keyPressEvent(event); return;
     }
     event->accept();
 }

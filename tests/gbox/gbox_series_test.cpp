@@ -134,31 +134,26 @@ TEST(PlotSeries, LeavesOutWhatChangesNoPixel) {
         std::vector<std::string> calls;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
     const Case cases[] = {
         // Four points on pixel (507, 300): no line (the surface's position still goes to the
         // pen, as the lines of no length would take it), one marker.
-        {"OnePixel",
-         {0.0, 0.001, 0.002, 0.0015},
-         {0.0, 0.001, -0.001, 0.0},
-         {true, 0, 0xA0},
+        {"OnePixel", {0.0, 0.001, 0.002, 0.0015}, {0.0, 0.001, -0.001, 0.0}, {true, 0, 0xA0},
          {"MoveToEx 507 300", "SetPixel 507 300 0x0000A0"}},
         // The run on (560, 180) draws one line and one marker; NaN and the point outside draw
         // nothing, and the last point, back on (560, 180), nothing either.
-        {"RunsAndGaps",
-         {0.0, 0.25, 0.251, nan, 1.5, 0.25},
-         {0.0, 0.5, 0.501, 0.5, 0.5, 0.5},
+        {"RunsAndGaps", {0.0, 0.25, 0.251, nan, 1.5, 0.25}, {0.0, 0.5, 0.501, 0.5, 0.5, 0.5},
          {true, 0, 0xA0},
          {"MoveToEx 507 300", "LineTo 560 180", "SetPixel 507 300 0x0000A0",
           "SetPixel 560 180 0x0000A0"}},
         // Without a line the first point has no pen to compare with: its marker is drawn.
-        {"MarkersOnly", {0.25, 0.251}, {0.5, 0.5}, {false, 0, 0xA0}, {"SetPixel 560 180 0x0000A0"}},
+        {"MarkersOnly", {0.25, 0.251}, {0.5, 0.5}, {false, 0, 0xA0},
+         {"SetPixel 560 180 0x0000A0"}},
         // Unequal lengths: the third x has no y.
-        {"ShorterY",
-         {0.0, 0.25, 1.0},
-         {0.0, 0.5},
-         {true, -1, 0},
+        {"ShorterY", {0.0, 0.25, 1.0}, {0.0, 0.5}, {true, -1, 0},
          {"MoveToEx 507 300", "LineTo 560 180"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GBox box;
