@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/gdi/font.h"
+#include "gbox/box_fonts.h"
 #include "platform/gdi/text.h"
 
 namespace {
@@ -10,29 +10,17 @@ namespace {
 constexpr COLORREF kMarkerColor = 160;  // RGB(160, 0, 0), dark red
 constexpr int kMarkerHalfSize = 1;      // 3 x 3 pixels
 
-// Re-makes the font object and selects it, after selecting the surface's own font back: the
-// object's old font must not be released while selected. Remembers the surface's own font at
-// the first selection that takes.
-void SelectNewFont(HDC hdc, CFont& font, const CFont*& original, int height, int weight,
-                   int italic) {
-    if (original != nullptr) SelectFont(hdc, original);
-    GBox::MakeFont(height, weight, italic, 0, font);
-    const CFont* previous = SelectFont(hdc, &font);
-    if (original == nullptr) original = previous;
-}
-
 }  // namespace
 
 void DrawScene(HDC hdc, RECT client, GBox& box, const ClickReadout& readout) {
     box.Layout(client);
 
-    CFont font;
-    const CFont* original = nullptr;
-    SelectNewFont(hdc, font, original, 18, 4, 1);
+    BoxFontSelection fonts(hdc);
+    fonts.Select(kTitleFont);
     box.DrawTitle(hdc);
-    SelectNewFont(hdc, font, original, 12, 6, 0);
+    fonts.Select(kFrameFont);
     box.DrawFrame(hdc);
-    SelectNewFont(hdc, font, original, 14, 6, 0);
+    fonts.Select(kTextFont);
 
     GBox::SetWaitCursor(1);
     double t = 0.0;
@@ -54,8 +42,6 @@ void DrawScene(HDC hdc, RECT client, GBox& box, const ClickReadout& readout) {
     TextOutA(hdc, 10, 30, line2.c_str(), line2.GetLength());
     box.TextAt(hdc, 0.0, 0.0, "Origin");
     GBox::SetWaitCursor(0);
-
-    if (original != nullptr) SelectFont(hdc, original);
 }
 
 int TakeClick(const GBox& box, POINT point, ClickReadout& readout) {

@@ -1,7 +1,8 @@
 # Installation of the graph box as a CMake package: another project writes
-#   find_package(KorrinGBox 2.0 REQUIRED)
-#   target_link_libraries(app PRIVATE Korrin::gbox Korrin::platform_qt)
-# and includes "gbox/gbox.h", "platform/gdi/recording_surface.h" and so on, as in this tree. The
+#   find_package(KorrinGBox 2.1 REQUIRED)
+#   target_link_libraries(app PRIVATE Korrin::gbox Korrin::platform_qt)   # or Korrin::gbox_widget
+# and includes "gbox/gbox.h", "platform/gdi/recording_surface.h", "widget/gbox_widget.h" and so
+# on, as in this tree. The
 # headers go to a folder of the package's own, include/korrin/ (include/korrin/gbox/gbox.h), so
 # their generic folder names never meet another package's; the targets name that folder as
 # their include path. The targets ask for C++20, which their headers need.
@@ -9,8 +10,9 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # The package's own version, apart from the program's (the project's): 2.0 moved the headers to
-# the platform's layer folders (platform/gdi/, platform/qt/) and renamed the platform targets.
-set(KORRIN_PACKAGE_VERSION 2.0.0)
+# the platform's layer folders (platform/gdi/, platform/qt/) and renamed the platform targets;
+# 2.1 added the graph box widget (Korrin::gbox_widget), the box's fonts and its data series.
+set(KORRIN_PACKAGE_VERSION 2.1.0)
 
 install(EXPORT KorrinGBoxTargets NAMESPACE Korrin:: FILE KorrinGBoxTargets.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)

@@ -28,5 +28,10 @@ inline CString ToCString(const QString& text) {
     return CString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-// RGB(255, 0, 0) is QColor(255, 0, 0).
+// RGB(255, 0, 0) is QColor(255, 0, 0), and back; the way back drops the alpha.
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline COLORREF ToColorRef(const QColor& c) {
+    const QColor rgb = c.toRgb();  // a colour of another spec (HSV, CMYK) as its RGB
+    return RGB(static_cast<BYTE>(rgb.red()), static_cast<BYTE>(rgb.green()),
+               static_cast<BYTE>(rgb.blue()));
+}

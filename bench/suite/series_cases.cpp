@@ -1,0 +1,75 @@
+// A data series of 1e6 points: the demo curve's shape (curve_cases.cpp: the line and dark red
+// 3 x 3 markers at every point, all inside the default box) on 800 x 600 pixels.
+//   Box     PlotSeries onto the image, which leaves out the calls whose point stays on the last
+//           pixel; Curve/1e6/Box is the same picture by the per-point calls.
+//   Widget  the whole repaint of a GBoxWidget showing that series in its default box: the
+//           picture (background, frame, ticks, labels, title, series) drawn on the widget's
+//           image and shown on the widget, as a paint on screen does.
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+
+#include "bench/suite/support.h"
+#include "gbox/gbox.h"
+#include "gbox/series.h"
+#include "platform/gdi/buffer_surface.h"
+#include "platform/qt/qt_surface.h"
+#include "widget/gbox_widget.h"
+
+namespace bench {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kPoints = 1'000'000;
+constexpr SeriesStyle kStyle{true, 1, RGB(160, 0, 0)};
+
+void Box(benchmark::State& state) {
+    const Curve& curve = DemoCurve(kPoints);
+    Picture picture(kWidth, kHeight);
+    QtSurface surface(&picture.image);
+    GBox box;
+    box.Layout(RECT{0, 0, kWidth, kHeight});
+    for (auto _ : state) {
+        picture.Clear();
+        PlotSeries(surface.hdc(), box, curve.x, curve.y, kStyle);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+// Counts its paints, so the case knows that a repaint really painted.
+class CountingWidget final : public GBoxWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        GBoxWidget::paintEvent(event);
+    }
+};
+
+void Widget(benchmark::State& state) {
+    const Curve& curve = DemoCurve(kPoints);
+    CountingWidget widget;
+    widget.resize(kWidth, kHeight);
+    widget.addSeries(curve.x, curve.y, GBoxSeriesStyle{QColor(160, 0, 0), 1, true});
+    widget.show();
+    QCoreApplication::processEvents();
+    const int before = widget.paints;
+    for (auto _ : state) widget.repaint();
+    if (widget.paints - before != static_cast<int>(state.iterations())) {
+        state.SkipWithError("a repaint did not paint the widget");
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    Register("Series/1e6/Box", Box, benchmark::kMillisecond);
+    Register("Series/1e6/Widget", Widget, benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,167 @@
+// PlotSeries against the per-point calls it stands for: the same pixels and the same pen for
+// random series on random boxes, and the calls it leaves out.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gbox/gbox.h"
+#include "gbox/series.h"
+#include "platform/gdi/buffer_surface.h"
+#include "platform/gdi/recording_surface.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// The calls PlotSeries stands for, one per point.
+void PlotPerPoint(HDC hdc, GBox& box, const std::vector<double>& x, const std::vector<double>& y,
+                  const SeriesStyle& style) {
+    const size_t n = std::min(x.size(), y.size());
+    if (n == 0) return;
+    if (style.line) {
+        box.MoveToWorld(x[0], y[0]);
+        for (size_t i = 1; i < n; ++i) box.LineToWorld(hdc, x[i], y[i], 1);
+    }
+    if (style.markerHalfSize < 0) return;
+    for (size_t i = 0; i < n; ++i) {
+        box.PlotMarker(hdc, x[i], y[i], style.markerHalfSize, style.markerColor, 1);
+    }
+}
+
+struct Drawn {
+    std::vector<uint32_t> pixels;
+    POINT pen;
+    POINT position;  // the surface's current position
+};
+
+template <class Plot>
+Drawn DrawOnImage(int width, int height, GBox box, Plot plot) {
+    Drawn d{std::vector<uint32_t>(static_cast<size_t>(width * height), 0xFFFFFFFFu), {}, {}};
+    BufferSurface surface(PixelBuffer{d.pixels.data(), width, height, width});
+    plot(surface.hdc(), box);
+    d.pen = box.GetPenPos();
+    d.position = surface.CurrentPosition();
+    return d;
+}
+
+// A random series with the values that matter: walks of steps of about `step` (below a pixel:
+// long runs on one pixel), jumps, points outside the window and far beyond it, the window's
+// bounds, NaN and the infinities.
+std::vector<double> RandomValues(std::mt19937& rng, size_t n, double lo, double hi, double step) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double span = hi - lo;
+    std::vector<double> v(n);
+    double walk = lo + span * unit(rng);
+    for (size_t i = 0; i < n; ++i) {
+        const double r = unit(rng);
+        if (r < 0.03) {
+            v[i] = std::numeric_limits<double>::quiet_NaN();
+        } else if (r < 0.05) {
+            v[i] = unit(rng) < 0.5 ? std::numeric_limits<double>::infinity()
+                                   : -std::numeric_limits<double>::infinity();
+        } else if (r < 0.07) {
+            v[i] = (unit(rng) < 0.5 ? -1.0 : 1.0) * std::pow(10.0, 20.0 + 288.0 * unit(rng));
+        } else if (r < 0.09) {
+            v[i] = unit(rng) < 0.5 ? lo : hi;
+        } else if (r < 0.15) {
+            walk = lo - span + 3.0 * span * unit(rng);  // a jump, maybe outside
+            v[i] = walk;
+        } else {
+            walk += (unit(rng) - 0.5) * 2 * step;
+            // Kept near the window, so that most points are drawn.
+            if (walk < lo - 0.1 * span || walk > hi + 0.1 * span) walk = lo + span * unit(rng);
+            v[i] = walk;
+        }
+    }
+    return v;
+}
+
+TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
+    std::mt19937 rng(20240611);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> size(20, 160);
+    const int halfSizes[] = {-1, 0, 1, 3};
+    for (int trial = 0; trial < 600; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const int width = size(rng), height = size(rng);
+        GBox box;
+        box.m_roundScales = 0;
+        box.m_visible = trial % 50 == 7 ? 0 : 1;
+        const double xMin = -10.0 + 20.0 * unit(rng), yMin = -10.0 + 20.0 * unit(rng);
+        const double xSpan = std::pow(10.0, -3.0 + 5.0 * unit(rng));
+        const double ySpan = std::pow(10.0, -3.0 + 5.0 * unit(rng));
+        box.SetWorld(xMin, yMin, xMin + xSpan, yMin + ySpan);
+        box.SetScreenPercent(static_cast<int>(unit(rng) * 30), static_cast<int>(unit(rng) * 30),
+                             70 + static_cast<int>(unit(rng) * 31),
+                             70 + static_cast<int>(unit(rng) * 31));
+        box.Layout(RECT{0, 0, width, height});
+        box.MoveToWorld(xMin + xSpan * unit(rng), yMin + ySpan * unit(rng));
+
+        // Now and then a series longer than PlotSeries's blocks of 1024 points.
+        const size_t n = static_cast<size_t>(unit(rng) * (trial % 10 == 0 ? 5000 : 300));
+        // Steps of a third of a pixel, about one, and several.
+        const double pixels = (trial / 4) % 3 == 0 ? 0.3 : (trial / 4) % 3 == 1 ? 1.0 : 4.0;
+        std::vector<double> x = RandomValues(rng, n, xMin, xMin + xSpan, pixels * xSpan / width);
+        std::vector<double> y = RandomValues(rng, n + (trial % 5 == 3 ? 4 : 0), yMin, yMin + ySpan,
+                                             pixels * ySpan / height);
+        const SeriesStyle style{unit(rng) < 0.7, halfSizes[(trial / 3) % 4],
+                                RGB(static_cast<BYTE>(trial), 40, 200)};
+
+        const Drawn expected = DrawOnImage(
+            width, height, box, [&](HDC hdc, GBox& b) { PlotPerPoint(hdc, b, x, y, style); });
+        const Drawn actual = DrawOnImage(
+            width, height, box, [&](HDC hdc, GBox& b) { PlotSeries(hdc, b, x, y, style); });
+        ASSERT_EQ(actual.pixels, expected.pixels);
+        ASSERT_EQ(actual.pen, expected.pen);
+        ASSERT_EQ(actual.position, expected.position);
+    }
+}
+
+// What is left out, on the default box laid out in 800 x 600 (origin at pixel (507, 300), one
+// pixel 1 / 213.33 wide and 1 / 240 high).
+TEST(PlotSeries, LeavesOutWhatChangesNoPixel) {
+    struct Case {
+        const char* name;
+        std::vector<double> x, y;
+        SeriesStyle style;
+        std::vector<std::string> calls;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
+    const Case cases[] = {
+        // Four points on pixel (507, 300): no line (the surface's position still goes to the
+        // pen, as the lines of no length would take it), one marker.
+        {"OnePixel", {0.0, 0.001, 0.002, 0.0015}, {0.0, 0.001, -0.001, 0.0}, {true, 0, 0xA0},
+         {"MoveToEx 507 300", "SetPixel 507 300 0x0000A0"}},
+        // The run on (560, 180) draws one line and one marker; NaN and the point outside draw
+        // nothing, and the last point, back on (560, 180), nothing either.
+        {"RunsAndGaps", {0.0, 0.25, 0.251, nan, 1.5, 0.25}, {0.0, 0.5, 0.501, 0.5, 0.5, 0.5},
+         {true, 0, 0xA0},
+         {"MoveToEx 507 300", "LineTo 560 180", "SetPixel 507 300 0x0000A0",
+          "SetPixel 560 180 0x0000A0"}},
+        // Without a line the first point has no pen to compare with: its marker is drawn.
+        {"MarkersOnly", {0.25, 0.251}, {0.5, 0.5}, {false, 0, 0xA0},
+         {"SetPixel 560 180 0x0000A0"}},
+        // Unequal lengths: the third x has no y.
+        {"ShorterY", {0.0, 0.25, 1.0}, {0.0, 0.5}, {true, -1, 0},
+         {"MoveToEx 507 300", "LineTo 560 180"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GBox box;
+        box.Layout(RECT{0, 0, 800, 600});
+        RecordingSurface surface;
+        PlotSeries(surface.hdc(), box, c.x, c.y, c.style);
+        EXPECT_EQ(surface.lines(), c.calls);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,453 @@
+// GBoxWidget as a window on the offscreen platform, driven by QTest events: the world window
+// after wheels, drags, clicks, double clicks and keys, the signals, the picture against the same
+// GBox calls on an image, the home window, the data's edge cases and saving.
+//
+// The widget is 500 x 375 pixels; its box spans 10..90 percent both ways, so the world window
+// 0..100 by 0..100 lies on columns 50..450 and rows 38..338: column = 50 + 4x and
+// row = 338 - 3y, and pixel (250, 188) is the world point (50, 50).
+
+#include "widget/gbox_widget.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRubberBand>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "gbox/box_fonts.h"
+#include "platform/gdi/gdi.h"
+#include "platform/qt/qt_surface.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr QSize kSize(500, 375);
+
+class GBoxWidgetTest : public testing::Test {
+protected:
+    GBoxWidgetTest() {
+        widget.resize(kSize);
+        widget.box().m_roundScales = 0;
+        widget.box().SetScreenPercent(10, 10, 90, 90);
+        widget.box().SetWorld(0, 0, 100, 100);
+        widget.box().m_title = "series";
+        widget.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    }
+
+    WorldWindow Window() const { return GetWindow(widget.box()); }
+
+    void Wheel(QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWheelEvent event(at, widget.mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &event);
+    }
+
+    GBoxWidget widget;
+};
+
+void ExpectWindow(const WorldWindow& actual, const WorldWindow& expected) {
+    EXPECT_NEAR(actual.x.min, expected.x.min, 1e-9);
+    EXPECT_NEAR(actual.x.max, expected.x.max, 1e-9);
+    EXPECT_NEAR(actual.y.min, expected.y.min, 1e-9);
+    EXPECT_NEAR(actual.y.max, expected.y.max, 1e-9);
+}
+
+TEST_F(GBoxWidgetTest, WheelZoomsAboutTheCursor) {
+    struct Case {
+        const char* name;
+        QPoint at;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        double xWidth, yWidth;  // of the window after the wheel
+    };
+    const double half = 100 / std::sqrt(1.25);
+    const Case cases[] = {
+        {"NotchForward", {130, 80}, {0, 120}, Qt::NoModifier, 80, 80},
+        {"NotchBack", {130, 80}, {0, -120}, Qt::NoModifier, 125, 125},
+        {"HalfNotch", {400, 300}, {0, 60}, Qt::NoModifier, half, half},
+        {"TwoNotches", {250, 188}, {0, 240}, Qt::NoModifier, 64, 64},
+        {"CtrlXOnly", {130, 80}, {0, 120}, Qt::ControlModifier, 80, 100},
+        {"ShiftYOnly", {130, 80}, {0, 120}, Qt::ShiftModifier, 100, 80},
+        {"HorizontalWheel", {130, 80}, {120, 0}, Qt::NoModifier, 80, 80},
+        {"OutsideTheBox", {10, 360}, {0, 120}, Qt::NoModifier, 80, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        widget.box().SetWorld(0, 0, 100, 100);
+        widget.resetView();
+        double x = 0, y = 0;
+        widget.box().PixelToWorld(c.at.x(), c.at.y(), &x, &y);
+        QSignalSpy changed(&widget, &GBoxWidget::viewChanged);
+        Wheel(c.at, c.angle, c.modifiers);
+        const WorldWindow w = Window();
+        EXPECT_NEAR(w.x.max - w.x.min, c.xWidth, 1e-9);
+        EXPECT_NEAR(w.y.max - w.y.min, c.yWidth, 1e-9);
+        const POINT p = widget.box().WorldToPixel(x, y, 0);
+        EXPECT_LE(std::abs(p.x - c.at.x()), 1);
+        EXPECT_LE(std::abs(p.y - c.at.y()), 1);
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed[0][0].toDouble(), w.x.min);
+        EXPECT_EQ(changed[0][3].toDouble(), w.y.max);
+    }
+}
+
+// However far the wheel turns, the window stays finite and wide enough to tell values apart.
+TEST_F(GBoxWidgetTest, ZoomStopsAtTheLimits) {
+    struct Case {
+        const char* name;
+        WorldWindow start;
+        int notches;  // positive: in
+    };
+    const Case cases[] = {
+        {"InAtOne", {{1, 1 + 1e-10}, {1, 1 + 1e-10}}, 200},
+        {"InAboutZero", {{-1e-280, 1e-280}, {-1e-280, 1e-280}}, 2000},
+        {"OutToTheDoubleRange", {{0, 100}, {0, 100}}, -5000},
+        {"InFarOut", {{1e300, 1.0001e300}, {-1e300, -0.9999e300}}, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        widget.box().SetWorld(c.start.x.min, c.start.y.min, c.start.x.max, c.start.y.max);
+        QSignalSpy changed(&widget, &GBoxWidget::viewChanged);
+        for (int i = 0; i < std::abs(c.notches); ++i) {
+            Wheel({300, 100}, {0, c.notches > 0 ? 120 : -120});
+            const WorldWindow w = Window();
+            ASSERT_TRUE(IsShowable(w.x) && IsShowable(w.y)) << "after " << i + 1 << " notches";
+        }
+        EXPECT_GT(changed.count(), 0);
+        EXPECT_LT(changed.count(), std::abs(c.notches));  // it stopped
+    }
+}
+
+TEST_F(GBoxWidgetTest, LeftDragPansPixelForPixel) {
+    QSignalSpy clicked(&widget, &GBoxWidget::clicked);
+    QSignalSpy changed(&widget, &GBoxWidget::viewChanged);
+    double x = 0, y = 0;
+    widget.box().PixelToWorld(100, 100, &x, &y);
+    QTest::mousePress(&widget, Qt::LeftButton, {}, {100, 100});
+    QTest::mouseMove(&widget, {103, 97});  // within the click's slack: nothing moves yet
+    EXPECT_EQ(changed.count(), 0);
+    QTest::mouseMove(&widget, {150, 130});
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, {160, 140});
+    // 60 columns right is 15 world units left, 40 rows down 40 / 3 up.
+    ExpectWindow(Window(), {{-15, 85}, {40.0 / 3, 100 + 40.0 / 3}});
+    const POINT p = widget.box().WorldToPixel(x, y, 0);
+    EXPECT_EQ(p.x, 160);
+    EXPECT_EQ(p.y, 140);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST_F(GBoxWidgetTest, ClickGivesTheWorldPointInsideTheWindow) {
+    struct Case {
+        const char* name;
+        QPoint press, release;
+        bool clicked;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"Inside", {130, 188}, {130, 188}, true, 20, 50},
+        {"MovedThreePixels", {130, 188}, {133, 185}, true, 20, 50},
+        {"MovedFourPixelsIsADrag", {130, 188}, {134, 188}, false, 0, 0},
+        {"OnTheCorner", {450, 38}, {450, 38}, true, 100, 100},
+        {"LeftOfTheBox", {40, 188}, {40, 188}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        widget.box().SetWorld(0, 0, 100, 100);
+        QSignalSpy clicked(&widget, &GBoxWidget::clicked);
+        QTest::mousePress(&widget, Qt::LeftButton, {}, c.press);
+        QTest::mouseRelease(&widget, Qt::LeftButton, {}, c.release);
+        ASSERT_EQ(clicked.count(), c.clicked ? 1 : 0);
+        if (c.clicked) {
+            EXPECT_DOUBLE_EQ(clicked[0][0].toDouble(), c.x);
+            EXPECT_DOUBLE_EQ(clicked[0][1].toDouble(), c.y);
+        }
+    }
+    EXPECT_TRUE(widget.hasFocus());
+}
+
+TEST_F(GBoxWidgetTest, RightDragZoomsToTheRectangle) {
+    struct Case {
+        const char* name;
+        QPoint press, release;
+        WorldWindow expected;
+    };
+    const Case cases[] = {
+        {"DownRight", {90, 98}, {250, 278}, {{10, 50}, {20, 80}}},
+        {"UpLeft", {250, 278}, {90, 98}, {{10, 50}, {20, 80}}},
+        {"TwoPixelsWide", {90, 98}, {92, 278}, {{0, 100}, {0, 100}}},
+        {"TwoPixelsHigh", {90, 98}, {250, 96}, {{0, 100}, {0, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        widget.box().SetWorld(0, 0, 100, 100);
+        QTest::mousePress(&widget, Qt::RightButton, {}, c.press);
+        QTest::mouseMove(&widget, c.release);
+        const QRubberBand* band = widget.findChild<QRubberBand*>();
+        ASSERT_NE(band, nullptr);
+        EXPECT_TRUE(band->isVisible());
+        EXPECT_EQ(band->geometry(), QRect(c.press, c.release).normalized());
+        QTest::mouseRelease(&widget, Qt::RightButton, {}, c.release);
+        EXPECT_FALSE(band->isVisible());
+        ExpectWindow(Window(), c.expected);
+    }
+}
+
+TEST_F(GBoxWidgetTest, KeysZoomPanAndReset) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        WorldWindow expected;
+    };
+    const Case cases[] = {
+        {"Plus", Qt::Key_Plus, {{10, 90}, {10, 90}}},
+        {"Equal", Qt::Key_Equal, {{10, 90}, {10, 90}}},
+        {"Minus", Qt::Key_Minus, {{-12.5, 112.5}, {-12.5, 112.5}}},
+        {"Left", Qt::Key_Left, {{-10, 90}, {0, 100}}},
+        {"Right", Qt::Key_Right, {{10, 110}, {0, 100}}},
+        {"Up", Qt::Key_Up, {{0, 100}, {10, 110}}},
+        {"Down", Qt::Key_Down, {{0, 100}, {-10, 90}}},
+        {"Home", Qt::Key_Home, {{0, 100}, {0, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        widget.box().SetWorld(0, 0, 100, 100);
+        if (c.key == Qt::Key_Home) QTest::keyClick(&widget, Qt::Key_Plus);
+        QTest::keyClick(&widget, c.key);
+        ExpectWindow(Window(), c.expected);
+    }
+}
+
+TEST_F(GBoxWidgetTest, DoubleClickResets) {
+    Wheel({130, 80}, {0, 360});
+    QSignalSpy clicked(&widget, &GBoxWidget::clicked);
+    QSignalSpy changed(&widget, &GBoxWidget::viewChanged);
+    // What a double click delivers: press, release, double click, release.
+    QTest::mousePress(&widget, Qt::LeftButton, {}, {250, 188});
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, {250, 188});
+    QTest::mouseDClick(&widget, Qt::LeftButton, {}, {250, 188});
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, {250, 188});
+    ExpectWindow(Window(), {{0, 100}, {0, 100}});
+    EXPECT_EQ(clicked.count(), 1);  // the first press and release
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// resetView goes back to the window the program set last, or fitToData gave.
+TEST_F(GBoxWidgetTest, HomeWindow) {
+    const std::vector<double> x{2, 3, 7}, y{-1, 4, 9};
+    widget.addSeries(x, y);
+    struct Case {
+        const char* name;
+        bool fit;
+        bool setAfterFit;
+        WorldWindow home;
+    };
+    const Case cases[] = {
+        {"SetByTheProgram", false, false, {{-5, 5}, {0, 1}}},
+        {"FitToData", true, false, {{2, 7}, {-1, 9}}},
+        {"SetAfterTheFit", true, true, {{20, 30}, {40, 50}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        widget.box().SetWorld(-5, 0, 5, 1);
+        if (c.fit) widget.fitToData();
+        if (c.setAfterFit) widget.box().SetWorld(20, 40, 30, 50);
+        Wheel({130, 80}, {0, 120});
+        QTest::keyClick(&widget, Qt::Key_Right);
+        widget.resetView();
+        ExpectWindow(Window(), c.home);
+    }
+}
+
+// Program settings that are the box's own: a rounded window set through box() and the percentages.
+TEST_F(GBoxWidgetTest, ZoomIgnoresTheBoxsRounding) {
+    widget.box().m_roundScales = 1;
+    widget.box().SetWorld(0.03, 0.03, 9.97, 9.97);  // rounded: 0..10
+    Wheel({250, 188}, {0, 120});
+    ExpectWindow(Window(), {{1, 9}, {1, 9}});  // about (5, 5), not rounded again
+    EXPECT_EQ(widget.box().m_roundScales, 1);
+}
+
+TEST_F(GBoxWidgetTest, FitToData) {
+    struct Case {
+        const char* name;
+        std::vector<double> x, y;
+        WorldWindow expected;
+        int changes;
+    };
+    const Case cases[] = {
+        {"Rounded", {0.03, 5, 9.97}, {-0.97, 0.5, 2.9}, {{0, 10}, {-1, 3}}, 1},
+        {"NonFinitePointsLeftOut", {1, kNaN, 2, kInf, 3}, {1, 0, 2, 50, 3}, {{1, 3}, {1, 3}}, 1},
+        {"OnePoint", {5}, {0}, {{4, 6}, {-1, 1}}, 1},
+        {"UnequalLengthsTakeTheCommonPart", {0, 1, 2, 3, 4}, {0, 10, 20}, {{0, 2}, {0, 20}}, 1},
+        {"NoFinitePoint", {kNaN, kInf}, {0, 0}, {{0, 100}, {0, 100}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        widget.clearSeries();
+        widget.box().SetWorld(0, 0, 100, 100);
+        widget.addSeries(c.x, c.y);
+        QSignalSpy changed(&widget, &GBoxWidget::viewChanged);
+        widget.fitToData();
+        ExpectWindow(Window(), c.expected);
+        EXPECT_EQ(changed.count(), c.changes);
+    }
+}
+
+// The warnings of the data's edge cases, caught from Qt's message handler.
+std::vector<std::string> g_warnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) g_warnings.push_back(message.toStdString());
+}
+
+TEST_F(GBoxWidgetTest, DataEdgeCasesWarn) {
+    const std::vector<double> three{1, 2, 3}, two{1, 2};
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    const int first = widget.addSeries(three, two);
+    widget.setSeriesData(first + 1, three, three);  // no such series
+    widget.clearSeries();
+    const int second = widget.addSeries(three, three);
+    widget.setSeriesData(first, three, three);  // cleared: ids are not given again
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_THAT(g_warnings,
+                testing::ElementsAre(
+                    "GBoxWidget::addSeries: x has 3 values and y 2; the series takes the first 2",
+                    "GBoxWidget::setSeriesData: no series has the id 1",
+                    "GBoxWidget::setSeriesData: no series has the id 0"));
+}
+
+// The picture by hand: the box and the per-point calls on an image, as the widget documents.
+QImage ByHand(const GBox& source, QSize size, const std::vector<std::vector<double>>& data,
+              const std::vector<GBoxSeriesStyle>& styles) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QtSurface surface(&image);
+    HDC dc = surface.hdc();
+    GBox box = source;
+    box.Layout(RECT{0, 0, size.width(), size.height()});
+    {
+        BoxFontSelection fonts(dc);
+        fonts.Select(kFrameFont);
+        box.DrawFrame(dc);
+        fonts.Select(kTitleFont);
+        box.DrawTitle(dc);
+    }
+    for (size_t s = 0; s < styles.size(); ++s) {
+        const std::vector<double>& x = data[2 * s];
+        const std::vector<double>& y = data[2 * s + 1];
+        const COLORREF color = RGB(static_cast<BYTE>(styles[s].color.red()),
+                                   static_cast<BYTE>(styles[s].color.green()),
+                                   static_cast<BYTE>(styles[s].color.blue()));
+        if (styles[s].line) {
+            box.MoveToWorld(x[0], y[0]);
+            for (size_t i = 1; i < x.size(); ++i) box.LineToWorld(dc, x[i], y[i], 1);
+        }
+        if (styles[s].markerHalfSize < 0) continue;
+        for (size_t i = 0; i < x.size(); ++i) {
+            box.PlotMarker(dc, x[i], y[i], styles[s].markerHalfSize, color, 1);
+        }
+    }
+    surface.Flush();
+    return image.copy();
+}
+
+TEST_F(GBoxWidgetTest, PixelsAreThoseOfTheGBoxCalls) {
+    // A dense sine (many points per pixel), and a sparse series with NaN, infinities and points
+    // outside the window, markers only.
+    std::vector<double> sx, sy;
+    for (int i = 0; i <= 20000; ++i) {
+        sx.push_back(i * 0.005);
+        sy.push_back(50 + 45 * std::sin(i * 0.0007));
+    }
+    const std::vector<std::vector<double>> data{
+        sx, sy, {5, kNaN, 30, 120, 60, kInf, 95}, {90, 10, kNaN, 50, 40, 20, -1e300}};
+    const std::vector<GBoxSeriesStyle> styles{{QColor(160, 0, 0), 1, true},
+                                              {QColor(0, 0, 200), 3, false}};
+    for (size_t s = 0; s < styles.size(); ++s) {
+        widget.addSeries(data[2 * s], data[2 * s + 1], styles[s]);
+    }
+    widget.box().m_title = "pixels";
+
+    const QImage expected = ByHand(widget.box(), kSize, data, styles);
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == expected);
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(widget.save(png));
+    EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == expected);
+    ASSERT_TRUE(widget.save(png, QSize(300, 200)));
+    EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) ==
+                ByHand(widget.box(), QSize(300, 200), data, styles));
+}
+
+TEST_F(GBoxWidgetTest, SavesEachFormatWholeOrNotAtAll) {
+    const std::vector<double> x{10, 50, 90}, y{10, 90, 10};
+    widget.addSeries(x, y, {Qt::red, 2, true});
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        const char* file;
+        QSize size;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Png", "a.png", {}, true},
+        {"PngUpperCase", "b.PNG", {200, 100}, true},
+        {"Svg", "c.svg", {320, 240}, true},
+        {"Pdf", "d.pdf", {320, 240}, true},
+        {"UnknownExtension", "e.bmp", {}, false},
+        {"NoExtension", "f", {}, false},
+        {"EmptySize", "g.png", {0, 100}, false},
+        {"TooLarge", "h.png", {40000, 10}, false},
+        {"NoSuchFolder", "none/i.png", {}, false},
+        {"KeepsTheFileThere", "j.png", {-5, 10}, false},
+    };
+    QFile kept(dir.filePath(QStringLiteral("j.png")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("old");
+    kept.close();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_warnings.clear();
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        EXPECT_EQ(widget.save(path, c.size), c.saved);
+        EXPECT_EQ(g_warnings.size(), c.saved ? 0u : 1u);
+        if (!c.saved) continue;
+        const QSize size = c.size.isValid() ? c.size : kSize;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (path.endsWith(QLatin1String(".svg"))) {
+            QSvgRenderer svg(bytes);
+            EXPECT_TRUE(svg.isValid());
+            EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), size));
+        } else if (path.endsWith(QLatin1String(".pdf"))) {
+            EXPECT_TRUE(bytes.startsWith("%PDF-"));
+            EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+            EXPECT_TRUE(bytes.contains("/MediaBox [0 0 320.000000 240.000000]"));
+        } else {
+            EXPECT_EQ(QImage::fromData(bytes).size(), size);
+        }
+    }
+    qInstallMessageHandler(previous);
+    QFile again(dir.filePath(QStringLiteral("j.png")));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("old"));
+}
+
+}  // namespace

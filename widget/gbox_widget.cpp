@@ -1,0 +1,363 @@
+#include "widget/gbox_widget.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRubberBand>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QWheelEvent>
+#include <QtDebug>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "gbox/box_fonts.h"
+#include "gbox/series.h"
+#include "platform/gdi/gdi.h"
+#include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_text.h"
+
+namespace {
+
+constexpr double kZoomStep = 1.25;   // per notch of the wheel and per key
+constexpr double kNotch = 120.0;     // units of angle delta in one notch
+constexpr int kClickSlack = 3;       // a press and release this close are a click
+constexpr int kSmallestBand = 3;     // a rubber band narrower or lower does nothing
+constexpr int kLargestSide = 32768;  // of a saved picture, in pixels
+constexpr int kSvgResolution = 96;   // units per inch: the CSS pixel, one unit per pixel
+constexpr int kPdfResolution = 72;   // the point: one point per pixel
+
+}  // namespace
+
+struct GBoxWidget::Series {
+    int id;
+    std::vector<double> x;
+    std::vector<double> y;
+    SeriesStyle style;
+};
+
+struct GBoxWidget::Drag {
+    Qt::MouseButton button;
+    QPoint press;
+    WorldWindow window;     // at the press
+    GBox::Mapping mapping;  // at the press
+    bool panning;           // the cursor has left the click's slack
+};
+
+namespace {
+
+// The common length of x and y, with a warning when they differ.
+size_t PointCount(const char* what, std::span<const double> x, std::span<const double> y) {
+    if (x.size() != y.size()) {
+        qWarning("GBoxWidget::%s: x has %zu values and y %zu; the series takes the first %zu", what,
+                 x.size(), y.size(), std::min(x.size(), y.size()));
+    }
+    return std::min(x.size(), y.size());
+}
+
+}  // namespace
+
+GBoxWidget::GBoxWidget(QWidget* parent)
+    : QWidget(parent), m_home(GetWindow(m_box)), m_shown(m_home) {
+    setFocusPolicy(Qt::StrongFocus);
+    // Every paint sets every pixel, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+GBoxWidget::~GBoxWidget() = default;
+
+GBox& GBoxWidget::box() { return m_box; }
+const GBox& GBoxWidget::box() const { return m_box; }
+
+int GBoxWidget::addSeries(std::span<const double> x, std::span<const double> y,
+                          const GBoxSeriesStyle& style) {
+    const size_t n = PointCount("addSeries", x, y);
+    const std::span<const double> xs = x.first(n), ys = y.first(n);
+    m_series.push_back(
+        Series{m_nextId, std::vector<double>(xs.begin(), xs.end()),
+               std::vector<double>(ys.begin(), ys.end()),
+               SeriesStyle{style.line, style.markerHalfSize, ToColorRef(style.color)}});
+    update();
+    return m_nextId++;
+}
+
+void GBoxWidget::setSeriesData(int id, std::span<const double> x, std::span<const double> y) {
+    const auto series = std::find_if(m_series.begin(), m_series.end(),
+                                     [id](const Series& s) { return s.id == id; });
+    if (series == m_series.end()) {
+        qWarning("GBoxWidget::setSeriesData: no series has the id %d", id);
+        return;
+    }
+    const size_t n = PointCount("setSeriesData", x, y);
+    series->x.assign(x.first(n).begin(), x.first(n).end());
+    series->y.assign(y.first(n).begin(), y.first(n).end());
+    update();
+}
+
+void GBoxWidget::clearSeries() {
+    m_series.clear();
+    update();
+}
+
+void GBoxWidget::fitToData() {
+    Prepare();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    WorldWindow bounds{{kInf, -kInf}, {kInf, -kInf}};
+    for (const Series& s : m_series) {
+        for (size_t i = 0; i < s.x.size(); ++i) {
+            if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) continue;
+            bounds.x = AxisRange{std::min(bounds.x.min, s.x[i]), std::max(bounds.x.max, s.x[i])};
+            bounds.y = AxisRange{std::min(bounds.y.min, s.y[i]), std::max(bounds.y.max, s.y[i])};
+        }
+    }
+    if (!(bounds.x.min <= bounds.x.max)) return;  // no point with finite coordinates
+    m_home = WorldWindow{FitRange(m_box, bounds.x.min, bounds.x.max),
+                         FitRange(m_box, bounds.y.min, bounds.y.max)};
+    Show(m_home);
+}
+
+void GBoxWidget::resetView() {
+    Prepare();
+    Show(m_home);
+}
+
+QSize GBoxWidget::sizeHint() const { return QSize(640, 480); }
+
+void GBoxWidget::Prepare() {
+    const WorldWindow now = GetWindow(m_box);
+    if (!(now == m_shown)) {
+        m_home = now;
+        m_shown = now;
+    }
+    m_box.Layout(RECT{0, 0, width(), height()});
+}
+
+void GBoxWidget::Show(const WorldWindow& window) {
+    m_shown = window;
+    if (window == GetWindow(m_box)) return;
+    SetWindowExactly(m_box, window);
+    m_box.Layout(RECT{0, 0, width(), height()});
+    update();
+    emit viewChanged(window.x.min, window.y.min, window.x.max, window.y.max);
+}
+
+void GBoxWidget::Zoom(double x, double y, double factor, bool xAxis, bool yAxis) {
+    WorldWindow window = GetWindow(m_box);
+    if (xAxis) window.x = ZoomRange(window.x, x, factor);
+    if (yAxis) window.y = ZoomRange(window.y, y, factor);
+    Show(window);
+}
+
+void GBoxWidget::PanTo(QPoint at) {
+    // From the press, so the world point under the press pixel follows the cursor exactly: a
+    // column further right is xScale further left in the world.
+    WorldWindow window = m_drag->window;
+    window.x = PanRange(window.x, -(at.x() - m_drag->press.x()) / m_drag->mapping.xScale);
+    window.y = PanRange(window.y, -(at.y() - m_drag->press.y()) / m_drag->mapping.yScale);
+    Show(window);
+}
+
+void GBoxWidget::Paint(HDC hdc, GBox& box, QSize size) const {
+    SetPixelBlock(hdc, 0, 0, size.width() - 1, size.height() - 1, RGB(255, 255, 255));
+    box.Layout(RECT{0, 0, size.width(), size.height()});
+    {
+        BoxFontSelection fonts(hdc);
+        fonts.Select(kFrameFont);
+        box.DrawFrame(hdc);
+        fonts.Select(kTitleFont);
+        box.DrawTitle(hdc);
+    }
+    for (const Series& s : m_series) PlotSeries(hdc, box, s.x, s.y, s.style);
+}
+
+void GBoxWidget::paintEvent(QPaintEvent*) {
+    if (m_frame.size() != size()) m_frame = QImage(size(), QImage::Format_RGB32);
+    if (m_frame.isNull()) return;
+    {
+        QtSurface surface(&m_frame);
+        Paint(surface.hdc(), m_box, size());
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_frame);
+}
+
+void GBoxWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    Prepare();
+    const QPoint at = event->position().toPoint();
+    double x = 0.0;
+    double y = 0.0;
+    m_box.PixelToWorld(at.x(), at.y(), &x, &y);
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    Zoom(x, y, std::pow(kZoomStep, delta / kNotch), !shift || ctrl, !ctrl || shift);
+    event->accept();
+}
+
+void GBoxWidget::mousePressEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if (m_drag || (button != Qt::LeftButton && button != Qt::RightButton)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    Prepare();
+    const QPoint at = event->position().toPoint();
+    m_drag = std::make_unique<Drag>(Drag{button, at, GetWindow(m_box), m_box.GetMapping(), false});
+    if (button == Qt::RightButton) {
+        if (m_band == nullptr) m_band = new QRubberBand(QRubberBand::Rectangle, this);
+        m_band->setGeometry(QRect(at, QSize()));
+        m_band->show();
+    }
+}
+
+void GBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_drag) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (m_drag->button == Qt::RightButton) {
+        m_band->setGeometry(QRect(m_drag->press, at).normalized());
+        return;
+    }
+    const QPoint moved = at - m_drag->press;
+    if (!m_drag->panning && std::abs(moved.x()) <= kClickSlack &&
+        std::abs(moved.y()) <= kClickSlack) {
+        return;
+    }
+    m_drag->panning = true;
+    Prepare();
+    PanTo(at);
+}
+
+void GBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_drag || event->button() != m_drag->button) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const QPoint press = m_drag->press;
+    Prepare();
+    if (m_drag->button == Qt::LeftButton) {
+        const QPoint moved = at - press;
+        if (m_drag->panning || std::abs(moved.x()) > kClickSlack ||
+            std::abs(moved.y()) > kClickSlack) {
+            PanTo(at);
+            m_drag.reset();
+            return;
+        }
+        m_drag.reset();
+        double x = 0.0;
+        double y = 0.0;
+        if (m_box.PixelToWorld(press.x(), press.y(), &x, &y) != 0) emit clicked(x, y);
+        return;
+    }
+    m_drag.reset();
+    m_band->hide();
+    if (std::abs(at.x() - press.x()) < kSmallestBand ||
+        std::abs(at.y() - press.y()) < kSmallestBand) {
+        return;
+    }
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    m_box.PixelToWorld(press.x(), press.y(), &x0, &y0);
+    m_box.PixelToWorld(at.x(), at.y(), &x1, &y1);
+    WorldWindow window = GetWindow(m_box);
+    window.x = SpanRange(window.x, x0, x1);
+    window.y = SpanRange(window.y, y0, y1);
+    Show(window);
+}
+
+void GBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || (m_drag && m_drag->button != Qt::LeftButton)) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    m_drag.reset();  // the release that follows is no click
+    resetView();
+}
+
+void GBoxWidget::keyPressEvent(QKeyEvent* event) {
+    Prepare();
+    const WorldWindow window = GetWindow(m_box);
+    const double tenthX = (window.x.max - window.x.min) / 10;
+    const double tenthY = (window.y.max - window.y.min) / 10;
+    const double centreX = window.x.min / 2 + window.x.max / 2;
+    const double centreY = window.y.min / 2 + window.y.max / 2;
+    auto pan = [&](double dx, double dy) {
+        Show(WorldWindow{PanRange(window.x, dx), PanRange(window.y, dy)});
+    };
+    switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: Zoom(centreX, centreY, kZoomStep, true, true); break;
+        case Qt::Key_Minus: Zoom(centreX, centreY, 1 / kZoomStep, true, true); break;
+        case Qt::Key_Left: pan(-tenthX, 0); break;
+        case Qt::Key_Right: pan(tenthX, 0); break;
+        case Qt::Key_Up: pan(0, tenthY); break;
+        case Qt::Key_Down: pan(0, -tenthY); break;
+        case Qt::Key_Home: resetView(); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+bool GBoxWidget::save(const QString& path, QSize size) const {
+    const auto refuse = [&path](const QString& why) {
+        qWarning("GBoxWidget::save: %s: %s", qUtf8Printable(path), qUtf8Printable(why));
+        return false;
+    };
+    if (size == QSize()) size = this->size();
+    if (size.width() < 1 || size.height() < 1 || size.width() > kLargestSide ||
+        size.height() > kLargestSide) {
+        return refuse(QStringLiteral("a picture of %1x%2 pixels cannot be made")
+                          .arg(size.width())
+                          .arg(size.height()));
+    }
+    const QString format = QFileInfo(path).suffix().toLower();
+    if (format != QLatin1String("png") && format != QLatin1String("svg") &&
+        format != QLatin1String("pdf")) {
+        return refuse(QStringLiteral("the name ends in neither .png, .svg nor .pdf"));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return refuse(file.errorString());
+    GBox box = m_box;  // the widget's own box keeps the mapping of the screen
+    bool drawn = true;
+    if (format == QLatin1String("png")) {
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull()) return refuse(QStringLiteral("no memory for the image"));
+        {
+            QtSurface surface(&image);
+            Paint(surface.hdc(), box, size);
+        }
+        drawn = image.save(&file, "PNG");
+    } else if (format == QLatin1String("svg")) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setResolution(kSvgResolution);
+        generator.setTitle(ToQString(m_box.m_title));
+        QtSurface surface(&generator);
+        Paint(surface.hdc(), box, size);
+    } else {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setPageSize(
+            QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(ToQString(m_box.m_title));
+        QtSurface surface(&writer);
+        Paint(surface.hdc(), box, size);
+    }
+    if (!drawn) return refuse(QStringLiteral("the picture could not be encoded"));
+    if (!file.commit()) return refuse(file.errorString());
+    return true;
+}

@@ -1,0 +1,155 @@
+#pragma once
+// GBoxWidget: a Qt widget that shows a graph box with data series, zooms and pans with the mouse
+// and the keys, reports clicks in world coordinates and saves its picture.
+//
+// Picture. Every paint lays the box out in the widget's rectangle (all of it: set the box's
+// screen percentages for margins) on white, draws the frame, ticks and labels in the frame font
+// and then the title in the title font (gbox/box_fonts.h: the fonts of the demo view), and then
+// each series in the order added, exactly as these GBox calls draw it (gbox/series.h):
+//   with line:                 MoveToWorld to its first point, LineToWorld (range check on) to
+//                              each next one, in the surface's pen (black, one pixel);
+//   with markerHalfSize >= 0:  then PlotMarker (range check on) at every point in its colour,
+//                              so markers lie on top of the line.
+// Calls that would change no pixel are left out, so a series of a million points costs about
+// the mapping of its points. The picture is drawn on an image of the widget's size in pixels
+// (device pixel ratio 1) and then shown.
+//
+// Data. A series copies its points. Of x and y of unequal length it takes the first
+// min(x.size(), y.size()) pairs (x of 5 values and y of 3 give 3 points) and says so with
+// qWarning. Ids count from 0 in the order added and are never given again, not even after
+// clearSeries; an unknown id changes nothing and says so with qWarning. A point with a NaN or an
+// infinite coordinate fails the range check: it draws nothing and the line joins its neighbours
+// (inside the window); as the pen's start (the first point) it is not checked, like any
+// MoveToWorld, so a first point (NaN, 0.5) starts the line in column 0 (RoundToPixel's answer
+// for NaN), on the widget's left edge. fitToData uses only points with both coordinates finite.
+//
+// The world window. The box's window is the program's: what it sets through box() (SetWorld,
+// rounded or not by the box's own m_roundScales) is shown and becomes the home window that
+// resetView goes back to, as does the window fitToData gives. Zoom and pan set the window as
+// computed, without RoundScale, one axis at a time, and only to ranges that can be shown
+// (widget/world_window.h): both bounds finite, min < max, a width no wider than DBL_MAX (about
+// 1.8e308) and no narrower than 1e-12 of the bounds' magnitude (1e-12 at 1, 1e-3 at 1e9), and
+// never below 1e-290. An axis whose next step would leave those limits keeps its range: zooming
+// in on 1..1 + 1e-11 stops after ten notches, at a width of about 1.07e-12; zooming out of
+// -1e307..1e307 stops after nine (1.49e308 wide), since the tenth would be 1.86e308. A window
+// the program set that cannot be shown (empty, reversed, not finite) is drawn as the box draws
+// it and zoom and pan leave that axis alone. The window is never made non-finite or collapsed.
+// viewChanged follows every change the widget makes (not changes made through box()).
+//
+// Mouse and keys (the widget takes the focus on a click, and by Tab):
+//   wheel            zoom about the cursor, 1.25 times per notch of 120 units of angle delta
+//                    (finer deltas zoom in proportion: 60 units is 1.25^0.5), forward zooming
+//                    in; the world point under the cursor stays under it to within one pixel.
+//                    Ctrl: x only; Shift: y only (both: both axes).
+//   left drag        pan: the world moves with the cursor pixel for pixel, from the press on,
+//                    once the cursor is more than 3 pixels away from the press in x or y.
+//   left click       a press and release no more than 3 pixels apart in x and in y: clicked
+//                    with the world point of the press pixel (PixelToWorld), when it lies inside
+//                    the world window (bounds included).
+//   right drag       rubber-band zoom: the rectangle is shown while dragging; at the release the
+//                    window becomes the world rectangle between the press and release pixels.
+//                    A rectangle under 3 pixels wide or high does nothing.
+//   double click     resetView.
+//   + (or =), -      zoom in and out by 1.25 about the window's centre.
+//   arrows           pan by a tenth of the window: Right shows more of larger x, Up of larger y.
+//   Home             resetView.
+//
+// Saving. save writes PNG (the pixels of the screen's picture at device pixel ratio 1), SVG
+// (a drawing of size units, one per pixel, at 96 per inch) or PDF (a page of size points), by
+// the file name's extension in any case. The file is written whole or not at all: on a failure
+// (unknown extension, a size with a side outside 1..32768, no memory for the image, a file that
+// cannot be written) the result is false, a file already there is left as it was, and qWarning
+// says why.
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "gbox/gbox.h"
+#include "widget/world_window.h"
+
+class QRubberBand;
+
+struct GBoxSeriesStyle {
+    QColor color = Qt::black;  // the markers' colour (opaque: alpha is not used)
+    int markerHalfSize = -1;   // 0 or more: a square of (2 * h + 1)^2 pixels at every point
+    bool line = true;          // a polyline through the points
+};
+
+class GBoxWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit GBoxWidget(QWidget* parent = nullptr);
+    ~GBoxWidget() override;
+
+    // The box it draws: settings, world window, title (8-bit text: ToCString of
+    // platform/qt/qt_text.h makes one from a QString). Changes show at the next paint; call
+    // update() after changing it.
+    GBox& box();
+    const GBox& box() const;
+
+    // Adds a series (a copy of the points) drawn after those added before; returns its id.
+    int addSeries(std::span<const double> x, std::span<const double> y,
+                  const GBoxSeriesStyle& style = {});
+    // Replaces the points of series id, keeping its style.
+    void setSeriesData(int id, std::span<const double> x, std::span<const double> y);
+    void clearSeries();
+
+    // World window = the bounds of the points with finite coordinates, widened by RoundScale
+    // but never so as to leave a point out (widget/world_window.h, FitRange): x from 0.03 to 9.97
+    // gives 0..10, one value 5 gives 4..6. It becomes the home window. No such point: nothing
+    // changes.
+    void fitToData();
+    // Back to the home window: the window the program last set, or fitToData gave.
+    void resetView();
+
+    // Writes the picture at size (the widget's size for QSize(), the default) to path: .png,
+    // .svg or .pdf.
+    bool save(const QString& path, QSize size = {}) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked(double x, double y);
+    void viewChanged(double xMin, double yMin, double xMax, double yMax);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Series;
+    struct Drag;
+
+    // The box laid out in the widget's rectangle, after taking a window the program set as the
+    // new home window: every event's conversion starts here.
+    void Prepare();
+    // The picture of the box and the series on a surface of that size, the box laid out in it.
+    void Paint(HDC hdc, GBox& box, QSize size) const;
+    // Moves the window of the drag's press so that its press pixel lies under `at`.
+    void PanTo(QPoint at);
+    // Zooms about the world point (x, y) on the axes asked for.
+    void Zoom(double x, double y, double factor, bool xAxis, bool yAxis);
+    // Sets the window, repaints and signals, when it differs from the box's.
+    void Show(const WorldWindow& window);
+
+    GBox m_box;
+    std::vector<Series> m_series;
+    int m_nextId = 0;
+    WorldWindow m_home;   // where resetView goes
+    WorldWindow m_shown;  // the window the widget itself set last
+    std::unique_ptr<Drag> m_drag;
+    QRubberBand* m_band = nullptr;
+    QImage m_frame;  // the picture, kept from paint to paint
+};
