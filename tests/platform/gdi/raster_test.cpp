@@ -41,6 +41,18 @@ std::string Describe(const std::vector<Pixel>& pixels) {
     return out;
 }
 
+// Every pixel of the buffer that differs from `background`, row by row.
+std::vector<Pixel> ChangedPixels(const PixelBuffer& buffer, uint32_t background) {
+    std::vector<Pixel> out;
+    for (int y = 0; y < buffer.height; ++y) {
+        for (int x = 0; x < buffer.width; ++x) {
+            const uint32_t v = buffer.bits[y * buffer.stride + x];
+            if (v != background) out.push_back({x, y, v});
+        }
+    }
+    return out;
+}
+
 class Image {
 public:
     Image(int width, int height, uint32_t fill = kWhite)
@@ -51,14 +63,7 @@ public:
 
     // Every pixel that differs from `background`, row by row.
     std::vector<Pixel> Changed(uint32_t background = kWhite) const {
-        std::vector<Pixel> out;
-        for (int y = 0; y < m_buffer.height; ++y) {
-            for (int x = 0; x < m_buffer.width; ++x) {
-                const uint32_t v = m_pixels[static_cast<size_t>(y * m_buffer.width + x)];
-                if (v != background) out.push_back({x, y, v});
-            }
-        }
-        return out;
+        return ChangedPixels(m_buffer, background);
     }
 
 private:
@@ -217,9 +222,10 @@ TEST(RasterReference, AllReferenceDrawingsMatchPixelForPixel) {
         ASSERT_TRUE(Trace::Parse(ref.script, &trace, &error)) << error.ToString();
 
         Image image(ref.width, ref.height);
-        BufferSurface surface(image.buffer());
-        trace.Replay(surface.hdc());
-        surface.Flush();  // the pixels are read while the surface still draws into them
+        {
+            BufferSurface surface(image.buffer());
+            trace.Replay(surface.hdc());
+        }
         std::vector<Pixel> expected;
         for (const GdiReference::Pixel& p : ref.expected) expected.push_back({p.x, p.y, p.argb});
         EXPECT_EQ(Describe(image.Changed()), Describe(expected));
@@ -388,7 +394,7 @@ TEST(RasterRectangle, LargeInsidesAreExactToThePixel) {
 
 // The surface holds back the inside of its last rectangle until something else is drawn: any
 // sequence of rectangles, lines, pixels and blocks must still leave the pixels that drawing
-// each call at once leaves, at the surface's end and after a Flush in the middle.
+// each call at once leaves, at the surface's end and when read through Pixels() in the middle.
 TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
     constexpr int kWidth = 9, kHeight = 7;
     std::mt19937 random(20261222);
@@ -445,9 +451,9 @@ TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
                 }
             }
             if (k % 2 == 0) {  // read while the surface still draws
-                surface.Flush();
-                ASSERT_EQ(Describe(drawn.Changed(kGrey)), Describe(reference.Changed(kGrey)))
-                    << "after Flush, calls " << calls;
+                ASSERT_EQ(Describe(ChangedPixels(surface.Pixels(), kGrey)),
+                          Describe(reference.Changed(kGrey)))
+                    << "read while drawing, calls " << calls;
             }
             Rectangle(surface.hdc(), position.x, position.y, position.x + 3, position.y + 3);
             RasterRectangle(reference.buffer(), RECT{position.x, position.y, position.x + 3,
