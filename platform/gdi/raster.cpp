@@ -215,10 +215,3 @@ void FillBox(const PixelBuffer& buffer, const RECT& box, uint32_t value) {
         std::fill(row + box.left, row + box.right, value);
     }
 }
-
-void RasterRectangle(const PixelBuffer& buffer, const RECT& rect, uint32_t pen, uint32_t brush) {
-    if (buffer.bits == nullptr) return;
-    const RectangleBoxes boxes = ClipRectangle(rect, buffer.width, buffer.height);
-    for (int i = 0; i < boxes.outlineCount; ++i) FillBox(buffer, boxes.outline[i], pen);
-    if (boxes.hasInside) FillBox(buffer, boxes.inside, brush);
-}

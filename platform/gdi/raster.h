@@ -126,9 +126,6 @@ struct RectangleBoxes {
 };
 RectangleBoxes ClipRectangle(const RECT& rect, int width, int height);
 
-// Draws the rectangle's outline in pen and its inside in brush.
-void RasterRectangle(const PixelBuffer& buffer, const RECT& rect, uint32_t pen, uint32_t brush);
-
 // Sets the pixel (x, y) to value; outside the buffer it does nothing.
 inline void RasterPixel(const PixelBuffer& buffer, int x, int y, uint32_t value) {
     if (static_cast<unsigned>(x) < static_cast<unsigned>(buffer.width) &&

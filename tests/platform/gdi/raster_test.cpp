@@ -1,5 +1,6 @@
 // The pixel rules of raster.h: small tables of exact pixels, the reference drawings of the
 // graphics interface, and clipping checked against the unclipped rule for huge coordinates.
+// Rectangles are drawn through the seam on a buffer surface, the one way they are drawn.
 
 #include "platform/gdi/raster.h"
 
@@ -70,6 +71,13 @@ private:
     std::vector<uint32_t> m_pixels;
     PixelBuffer m_buffer;
 };
+
+// Draws one rectangle through the seam on a buffer surface of its own, which ends at once: the
+// buffer then holds its outline and its inside.
+void DrawRectangle(const PixelBuffer& buffer, const RECT& r) {
+    BufferSurface surface(buffer);
+    Rectangle(surface.hdc(), r.left, r.top, r.right, r.bottom);
+}
 
 std::vector<Pixel> Black(std::vector<POINT> points) {
     std::vector<Pixel> out;
@@ -156,11 +164,11 @@ const RectCase kRectCases[] = {
      {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
 };
 
-TEST(RasterRectangle, PixelTable) {
+TEST(Rectangle, PixelTable) {
     for (const RectCase& c : kRectCases) {
         SCOPED_TRACE(c.name);
         Image image(8, 8, kGrey);
-        RasterRectangle(image.buffer(), c.rect, kBlack, kWhite);
+        DrawRectangle(image.buffer(), c.rect);
         std::vector<Pixel> expected = Black(c.outline);
         for (const POINT& p : c.inside) expected.push_back({p.x, p.y, kWhite});
         std::sort(expected.begin(), expected.end());
@@ -352,7 +360,7 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
             }
         }
         Image image(kWidth, kHeight, kGrey);
-        RasterRectangle(image.buffer(), r, kBlack, kWhite);
+        DrawRectangle(image.buffer(), r);
         const std::vector<Pixel> actual = image.Changed(kGrey);
         if (actual != expected) {
             ADD_FAILURE() << "rectangle " << r.left << " " << r.top << " " << r.right << " "
@@ -365,7 +373,7 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
 
 // Insides larger than the caches are filled another way: still exactly the inside, from any
 // column of a row to any other, and nothing in the padding past the end of each row.
-TEST(RasterRectangle, LargeInsidesAreExactToThePixel) {
+TEST(Rectangle, LargeInsidesAreExactToThePixel) {
     constexpr int kWidth = 2101, kHeight = 1061, kStride = kWidth + 3;
     const RECT cases[] = {{0, 0, kWidth, kHeight}, {1, 2, 2054, 1030}, {3, 0, 2100, 1061},
                           {-5, -7, 2200, 1100}};
@@ -373,7 +381,7 @@ TEST(RasterRectangle, LargeInsidesAreExactToThePixel) {
         SCOPED_TRACE(testing::Message() << r.left << " " << r.top << " " << r.right << " "
                                         << r.bottom);
         std::vector<uint32_t> pixels(size_t{kStride} * size_t{kHeight}, kGrey);
-        RasterRectangle(PixelBuffer{pixels.data(), kWidth, kHeight, kStride}, r, kBlack, kWhite);
+        DrawRectangle(PixelBuffer{pixels.data(), kWidth, kHeight, kStride}, r);
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kStride; ++x) {
@@ -416,15 +424,14 @@ TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
                     case 0:
                     case 1:
                         Rectangle(surface.hdc(), a, b, c, d);
-                        RasterRectangle(reference.buffer(), RECT{a, b, c, d}, kBlack, kWhite);
+                        DrawRectangle(reference.buffer(), RECT{a, b, c, d});
                         calls += "R ";
                         break;
                     case 2:
                         Rectangle(surface.hdc(), a, b, c, d);
                         Rectangle(surface.hdc(), a + 1, b + 1, c - 1, d - 1);
-                        RasterRectangle(reference.buffer(), RECT{a, b, c, d}, kBlack, kWhite);
-                        RasterRectangle(reference.buffer(), RECT{a + 1, b + 1, c - 1, d - 1},
-                                        kBlack, kWhite);
+                        DrawRectangle(reference.buffer(), RECT{a, b, c, d});
+                        DrawRectangle(reference.buffer(), RECT{a + 1, b + 1, c - 1, d - 1});
                         calls += "RR ";
                         break;
                     case 3:
@@ -456,9 +463,8 @@ TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
                     << "read while drawing, calls " << calls;
             }
             Rectangle(surface.hdc(), position.x, position.y, position.x + 3, position.y + 3);
-            RasterRectangle(reference.buffer(), RECT{position.x, position.y, position.x + 3,
-                                                     position.y + 3},
-                            kBlack, kWhite);
+            DrawRectangle(reference.buffer(),
+                          RECT{position.x, position.y, position.x + 3, position.y + 3});
         }
         ASSERT_EQ(Describe(drawn.Changed(kGrey)), Describe(reference.Changed(kGrey)))
             << "calls " << calls << "R";
