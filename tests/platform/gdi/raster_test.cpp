@@ -219,6 +219,40 @@ TEST(SetPixelBlock, MatchesSinglePixelsOnABuffer) {
     }
 }
 
+// A buffer surface on a buffer that takes no pixels (no bits, or no width or height) draws
+// nothing, whatever it is asked, and reports its empty clip box; the pixels behind a buffer of
+// no width or height stay as they are.
+TEST(BufferSurface, EmptyBuffersTakeNothing) {
+    uint32_t behind[4] = {kGrey, kGrey, kGrey, kGrey};
+    const struct {
+        const char* name;
+        PixelBuffer buffer;
+        RECT clip;
+    } cases[] = {
+        {"NoBits", {nullptr, 4, 3, 4}, {0, 0, 0, 0}},
+        {"NoBitsNoSize", {nullptr, 0, 0, 0}, {0, 0, 0, 0}},
+        {"NoWidth", {behind, 0, 1, 4}, {0, 0, 0, 1}},
+        {"NoHeight", {behind, 4, 0, 4}, {0, 0, 4, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            BufferSurface surface(c.buffer);
+            HDC dc = surface.hdc();
+            Rectangle(dc, -1, -1, 5, 4);
+            Rectangle(dc, 0, 0, 4, 3);
+            MoveToEx(dc, 0, 0, nullptr);
+            LineTo(dc, 3, 2);
+            SetPixel(dc, 0, 0, 0x123456);
+            SetPixelBlock(dc, 0, 0, 3, 2, 0x123456);
+            RECT box{-1, -1, -1, -1};
+            EXPECT_EQ(GetClipBox(dc, &box), TRUE);
+            EXPECT_EQ(box, c.clip);
+        }
+        for (const uint32_t v : behind) EXPECT_EQ(v, kGrey);
+    }
+}
+
 TEST(RasterReference, AllReferenceDrawingsMatchPixelForPixel) {
     for (int i = 0; i < kGdiReferenceCount; ++i) {
         const GdiReference ref = LoadGdiReference(i);
