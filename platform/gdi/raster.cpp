@@ -60,16 +60,15 @@ void ClipMinor(int64_t minor0, int64_t dm, int64_t n, int64_t limit, int64_t& lo
 
 LineWalk ClipLine(POINT from, POINT to, int width, int height) {
     LineWalk walk;
-    const int64_t dx = int64_t{to.x} - from.x;
-    const int64_t dy = int64_t{to.y} - from.y;
-    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    const int64_t dMajor = xMajor ? dx : dy;
-    const int64_t dMinor = xMajor ? dy : dx;
+    const LineAxes axes = AxesOf(from, to);
+    const bool xMajor = axes.xMajor;
+    const int64_t dMajor = axes.dMajor;
+    const int64_t dMinor = axes.dMinor;
+    const int64_t n = axes.n;
     const int64_t major0 = xMajor ? from.x : from.y;
     const int64_t minor0 = xMajor ? from.y : from.x;
     const int64_t majorLimit = xMajor ? width : height;
     const int64_t minorLimit = xMajor ? height : width;
-    const int64_t n = dMajor < 0 ? -dMajor : dMajor;
     if (n == 0 || width <= 0 || height <= 0) return walk;
     const int64_t majorStep = dMajor < 0 ? -1 : 1;
 

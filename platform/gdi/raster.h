@@ -51,6 +51,23 @@ constexpr bool InsideClipBox(int x, int y, int width, int height) {
            static_cast<unsigned>(y) < static_cast<unsigned>(height);
 }
 
+// The axes of the line from `from` to `to` by the line rule: the major axis is x when
+// |dx| >= |dy|, else y; dMajor and dMinor are the line's extent along the two axes, and
+// n = |dMajor| is its count of pixels. (2,5)->(0,1) is y major with dMajor -4, dMinor -2, n 4.
+struct LineAxes {
+    bool xMajor;
+    int64_t dMajor;
+    int64_t dMinor;
+    int64_t n;
+};
+constexpr LineAxes AxesOf(POINT from, POINT to) {
+    const int64_t dx = int64_t{to.x} - from.x;
+    const int64_t dy = int64_t{to.y} - from.y;
+    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const int64_t dMajor = xMajor ? dx : dy;
+    return LineAxes{xMajor, dMajor, xMajor ? dy : dx, dMajor < 0 ? -dMajor : dMajor};
+}
+
 // ClipLine's answer for a line whose ends both lie inside the clip box: nothing to clip and
 // everything fits in 64 bits, so it is worked out here, inline. Step i has the numerator
 // 2 * dminor * i + n - 1 over the divisor 2n (ClipLine's rounding), so step 0 has minor offset 0
@@ -59,21 +76,17 @@ constexpr bool InsideClipBox(int x, int y, int width, int height) {
 // each pixel is 8, 12 (carries: 2), 6, 10 (carries: 0), so y moves on after the second and the
 // fourth pixel: (0,0) (1,0) (2,1) (3,1) (4,2).
 inline LineWalk InsideLineWalk(POINT from, POINT to) {
-    const int64_t dx = int64_t{to.x} - from.x;
-    const int64_t dy = int64_t{to.y} - from.y;
-    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    const int64_t dMajor = xMajor ? dx : dy;
-    const int64_t dMinor = xMajor ? dy : dx;
-    const int64_t n = dMajor < 0 ? -dMajor : dMajor;
-    const int64_t a = dMinor == n ? 1 : (dMinor < 0 ? -1 : 0);
+    const LineAxes axes = AxesOf(from, to);
+    const int64_t n = axes.n;
+    const int64_t a = axes.dMinor == n ? 1 : (axes.dMinor < 0 ? -1 : 0);
     return LineWalk{.count = static_cast<int>(n),
                     .x = from.x,
                     .y = from.y,
-                    .xMajor = xMajor,
-                    .majorStep = dMajor < 0 ? -1 : 1,
+                    .xMajor = axes.xMajor,
+                    .majorStep = axes.dMajor < 0 ? -1 : 1,
                     .minorStep = static_cast<int>(a),
                     .remainder = n - 1,
-                    .increment = 2 * dMinor - a * 2 * n,
+                    .increment = 2 * axes.dMinor - a * 2 * n,
                     .divisor = 2 * n};
 }
 
