@@ -1,32 +1,32 @@
 #pragma once
 // BufferSurface: a surface that draws lines, rectangles and pixels into a plain 32-bit buffer by
 // the pixel rules of raster.h, in the default state (black pen, white brush), with pixels as
-// opaque 0xAARRGGBB. It draws no text (it has no glyphs); texts are ignored. It needs no window
-// system, so pixel results of the graph box can be checked anywhere.
+// opaque 0xAARRGGBB, through its pixel target (pixel_target.h). It draws no text (it has no
+// glyphs); texts are ignored. It needs no window system, so pixel results of the graph box can
+// be checked anywhere.
+//
+// The buffer holds every pixel drawn once the surface has ended. While the surface still draws,
+// the inside of its last rectangle may be held back: read the pixels then through Pixels().
 
+#include "platform/gdi/pixel_target.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/surface.h"
 
 class BufferSurface final : public Surface {
 public:
-    // The buffer must outlive the surface.
-    explicit BufferSurface(const PixelBuffer& buffer) : m_buffer(buffer) {
-        UseDirectPixels(buffer, false);
+    // The buffer must outlive the surface. A buffer without bits, or of width or height 0,
+    // takes nothing: the surface draws nothing and its clip box is empty.
+    explicit BufferSurface(const PixelBuffer& buffer) : m_pixels(buffer) {
+        DrawPixelsWith(m_pixels);
     }
 
-    // The buffer's pixels: (0, 0) to its width and height.
-    RECT ClipBox() const override { return RECT{0, 0, m_buffer.width, m_buffer.height}; }
+    // The buffer, with every pixel drawn so far in it.
+    const PixelBuffer& Pixels() { return m_pixels.Pixels(); }
 
 protected:
-    // Rectangles, lines and pixels never reach these hooks: the seam's front draws them straight
-    // into the buffer (UseDirectPixels).
-    void OnRectangle(const RECT&) override {}
-    void OnMoveTo(POINT) override {}
-    void OnLineTo(POINT, POINT) override {}
-    void OnSetPixel(int, int, COLORREF) override {}
     void OnTextOut(int, int, std::string_view) override {}
     void OnSelectFont(const LogicalFont&) override {}
 
 private:
-    PixelBuffer m_buffer;
+    PixelTarget m_pixels;
 };

@@ -60,36 +60,20 @@ void ClipMinor(int64_t minor0, int64_t dm, int64_t n, int64_t limit, int64_t& lo
 
 LineWalk ClipLine(POINT from, POINT to, int width, int height) {
     LineWalk walk;
-    const int64_t dx = int64_t{to.x} - from.x;
-    const int64_t dy = int64_t{to.y} - from.y;
-    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    const int64_t dMajor = xMajor ? dx : dy;
-    const int64_t dMinor = xMajor ? dy : dx;
+    const LineAxes axes = AxesOf(from, to);
+    const bool xMajor = axes.xMajor;
+    const int64_t dMajor = axes.dMajor;
+    const int64_t dMinor = axes.dMinor;
+    const int64_t n = axes.n;
     const int64_t major0 = xMajor ? from.x : from.y;
     const int64_t minor0 = xMajor ? from.y : from.x;
     const int64_t majorLimit = xMajor ? width : height;
     const int64_t minorLimit = xMajor ? height : width;
-    const int64_t n = dMajor < 0 ? -dMajor : dMajor;
     if (n == 0 || width <= 0 || height <= 0) return walk;
     const int64_t majorStep = dMajor < 0 ? -1 : 1;
 
-    const auto inside = [&](POINT p) {
-        return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
-    };
-    if (inside(from) && inside(to)) {
-        // The common short line: nothing to clip and everything fits in 64 bits. Step 0 has
-        // numerator n - 1, so minor offset 0 and remainder n - 1.
-        const int64_t a = dMinor == n ? 1 : (dMinor < 0 ? -1 : 0);
-        walk.count = static_cast<int>(n);
-        walk.x = from.x;
-        walk.y = from.y;
-        walk.xMajor = xMajor;
-        walk.majorStep = static_cast<int>(majorStep);
-        walk.minorStep = static_cast<int>(a);
-        walk.remainder = n - 1;
-        walk.increment = 2 * dMinor - a * 2 * n;
-        walk.divisor = 2 * n;
-        return walk;
+    if (InsideClipBox(from.x, from.y, width, height) && InsideClipBox(to.x, to.y, width, height)) {
+        return InsideLineWalk(from, to);
     }
 
     // Steps whose major coordinate major0 + majorStep * i lies in [0, majorLimit).
@@ -130,20 +114,7 @@ LineWalk ClipLine(POINT from, POINT to, int width, int height) {
 
 void RasterLineClipped(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value) {
     if (buffer.bits == nullptr) return;
-    const LineWalk walk = ClipLine(from, to, buffer.width, buffer.height);
-    const ptrdiff_t majorUnit = walk.xMajor ? 1 : buffer.stride;
-    const ptrdiff_t minorUnit = walk.xMajor ? buffer.stride : 1;
-    const ptrdiff_t step = walk.majorStep * majorUnit + walk.minorStep * minorUnit;
-    ptrdiff_t offset = walk.y * buffer.stride + walk.x;
-    int64_t remainder = walk.remainder;
-    // Without branches: the carry pattern of a sloped line is too irregular to predict.
-    for (int k = 0; k < walk.count; ++k) {
-        buffer.bits[offset] = value;
-        remainder += walk.increment;
-        const int64_t carry = -static_cast<int64_t>(remainder >= walk.divisor);  // 0 or all ones
-        remainder -= walk.divisor & carry;
-        offset += step + (minorUnit & carry);
-    }
+    RasterWalk(buffer, ClipLine(from, to, buffer.width, buffer.height), value);
 }
 
 RectangleBoxes ClipRectangle(const RECT& rect, int width, int height) {
@@ -214,11 +185,4 @@ void FillBox(const PixelBuffer& buffer, const RECT& box, uint32_t value) {
     for (int y = box.top; y < box.bottom; ++y, row += buffer.stride) {
         std::fill(row + box.left, row + box.right, value);
     }
-}
-
-void RasterRectangle(const PixelBuffer& buffer, const RECT& rect, uint32_t pen, uint32_t brush) {
-    if (buffer.bits == nullptr) return;
-    const RectangleBoxes boxes = ClipRectangle(rect, buffer.width, buffer.height);
-    for (int i = 0; i < boxes.outlineCount; ++i) FillBox(buffer, boxes.outline[i], pen);
-    if (boxes.hasInside) FillBox(buffer, boxes.inside, brush);
 }

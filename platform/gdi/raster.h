@@ -24,7 +24,7 @@ struct PixelBuffer {
 // of count pixels from (x, y). Each step moves one pixel along the major axis (majorStep, +1 or
 // -1) and, on the minor axis, minorStep plus one more pixel whenever the remainder carries:
 //   remainder += increment; if (remainder >= divisor) { remainder -= divisor; minor += 1; }
-// ForEachLinePixel below does exactly that; the buffer writer does it with offsets.
+// WalkLine below is that walk, and every drawing of a line goes through it.
 struct LineWalk {
     int count = 0;  // 0: no pixel of the line lies inside
     int x = 0;
@@ -45,26 +45,94 @@ struct LineWalk {
 // line inside the clip box; a zero-length line has none.
 LineWalk ClipLine(POINT from, POINT to, int width, int height);
 
+// True when (x, y) lies in the clip box of width x height pixels at (0, 0).
+constexpr bool InsideClipBox(int x, int y, int width, int height) {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(height);
+}
+
+// The axes of the line from `from` to `to` by the line rule: the major axis is x when
+// |dx| >= |dy|, else y; dMajor and dMinor are the line's extent along the two axes, and
+// n = |dMajor| is its count of pixels. (2,5)->(0,1) is y major with dMajor -4, dMinor -2, n 4.
+struct LineAxes {
+    bool xMajor;
+    int64_t dMajor;
+    int64_t dMinor;
+    int64_t n;
+};
+constexpr LineAxes AxesOf(POINT from, POINT to) {
+    const int64_t dx = int64_t{to.x} - from.x;
+    const int64_t dy = int64_t{to.y} - from.y;
+    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const int64_t dMajor = xMajor ? dx : dy;
+    return LineAxes{xMajor, dMajor, xMajor ? dy : dx, dMajor < 0 ? -dMajor : dMajor};
+}
+
+// ClipLine's answer for a line whose ends both lie inside the clip box: nothing to clip and
+// everything fits in 64 bits, so it is worked out here, inline. Step i has the numerator
+// 2 * dminor * i + n - 1 over the divisor 2n (ClipLine's rounding), so step 0 has minor offset 0
+// and remainder n - 1, and each step adds 2 * dminor = minorStep * 2n + increment. For
+// (0,0)->(5,2): n = 5, minorStep 0, remainder 4, increment 4, divisor 10; the remainder after
+// each pixel is 8, 12 (carries: 2), 6, 10 (carries: 0), so y moves on after the second and the
+// fourth pixel: (0,0) (1,0) (2,1) (3,1) (4,2).
+inline LineWalk InsideLineWalk(POINT from, POINT to) {
+    const LineAxes axes = AxesOf(from, to);
+    const int64_t n = axes.n;
+    const int64_t a = axes.dMinor == n ? 1 : (axes.dMinor < 0 ? -1 : 0);
+    return LineWalk{.count = static_cast<int>(n),
+                    .x = from.x,
+                    .y = from.y,
+                    .xMajor = axes.xMajor,
+                    .majorStep = axes.dMajor < 0 ? -1 : 1,
+                    .minorStep = static_cast<int>(a),
+                    .remainder = n - 1,
+                    .increment = 2 * axes.dMinor - a * 2 * n,
+                    .divisor = 2 * n};
+}
+
+// The walk of a line, the one loop every drawing of a line runs: for each pixel of the walk, in
+// drawing order, calls step(carry) while the walk stands on that pixel. The step uses the pixel
+// and moves on to the next: majorStep along the major axis, minorStep along the minor axis, and
+// one more along the minor axis when carry is all ones. carry is 0 or ~0 (0 or -1), so the
+// step can mask an offset with it instead of branching: the carry pattern of a sloped line is
+// too irregular to predict.
+template <class Step>
+inline void WalkLine(const LineWalk& walk, Step&& step) {
+    int64_t remainder = walk.remainder;
+    for (int k = 0; k < walk.count; ++k) {
+        remainder += walk.increment;
+        const int64_t carry = -static_cast<int64_t>(remainder >= walk.divisor);
+        remainder -= walk.divisor & carry;
+        step(carry);
+    }
+}
+
 // Calls f(x, y) for every pixel of the walk, in drawing order.
 template <class F>
 void ForEachLinePixel(const LineWalk& walk, F&& f) {
-    int major = walk.xMajor ? walk.x : walk.y;
-    int minor = walk.xMajor ? walk.y : walk.x;
-    int64_t remainder = walk.remainder;
-    for (int k = 0; k < walk.count; ++k) {
-        if (walk.xMajor) {
-            f(major, minor);
-        } else {
-            f(minor, major);
-        }
+    int x = walk.x;
+    int y = walk.y;
+    int& major = walk.xMajor ? x : y;
+    int& minor = walk.xMajor ? y : x;
+    WalkLine(walk, [&](int64_t carry) {
+        f(x, y);
         major += walk.majorStep;
-        minor += walk.minorStep;
-        remainder += walk.increment;
-        if (remainder >= walk.divisor) {
-            remainder -= walk.divisor;
-            minor += 1;
-        }
-    }
+        minor += walk.minorStep - static_cast<int>(carry);
+    });
+}
+
+// Sets the pixels of a walk inside the buffer to value. It steps by offsets from the buffer's
+// start, not by a pointer: after the last pixel of a clipped line the walk may stand outside
+// the buffer.
+inline void RasterWalk(const PixelBuffer& buffer, const LineWalk& walk, uint32_t value) {
+    const ptrdiff_t majorUnit = walk.xMajor ? 1 : buffer.stride;
+    const ptrdiff_t minorUnit = walk.xMajor ? buffer.stride : 1;
+    const ptrdiff_t step = walk.majorStep * majorUnit + walk.minorStep * minorUnit;
+    ptrdiff_t offset = walk.y * buffer.stride + walk.x;
+    WalkLine(walk, [&](int64_t carry) {
+        buffer.bits[offset] = value;
+        offset += step + (minorUnit & carry);
+    });
 }
 
 // Sets the pixels of the line from `from` to `to` (end pixel excluded) to value, through
@@ -72,39 +140,15 @@ void ForEachLinePixel(const LineWalk& walk, F&& f) {
 void RasterLineClipped(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value);
 
 // Sets the pixels of the line from `from` to `to` (end pixel excluded) to value. The common
-// short line with both ends inside the buffer is drawn here, inline, with the walk ClipLine
-// would give it (remainder n - 1, increment 2 * dminor - a * 2n, divisor 2n); everything else
-// goes through RasterLineClipped.
+// short line with both ends inside the buffer is walked here, inline (InsideLineWalk);
+// everything else goes through RasterLineClipped.
 inline void RasterLine(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value) {
     if (buffer.bits == nullptr) return;
-    const auto inside = [&](POINT p) {
-        return static_cast<unsigned>(p.x) < static_cast<unsigned>(buffer.width) &&
-               static_cast<unsigned>(p.y) < static_cast<unsigned>(buffer.height);
-    };
-    if (!inside(from) || !inside(to)) {
+    if (InsideClipBox(from.x, from.y, buffer.width, buffer.height) &&
+        InsideClipBox(to.x, to.y, buffer.width, buffer.height)) {
+        RasterWalk(buffer, InsideLineWalk(from, to), value);
+    } else {
         RasterLineClipped(buffer, from, to, value);
-        return;
-    }
-    const int64_t dx = int64_t{to.x} - from.x;
-    const int64_t dy = int64_t{to.y} - from.y;
-    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    const int64_t dMajor = xMajor ? dx : dy;
-    const int64_t dMinor = xMajor ? dy : dx;
-    const int64_t n = dMajor < 0 ? -dMajor : dMajor;
-    const int64_t a = dMinor == n ? 1 : (dMinor < 0 ? -1 : 0);
-    const ptrdiff_t majorUnit = xMajor ? 1 : buffer.stride;
-    const ptrdiff_t minorUnit = xMajor ? buffer.stride : 1;
-    const ptrdiff_t step = (dMajor < 0 ? -majorUnit : majorUnit) + a * minorUnit;
-    const int64_t increment = 2 * dMinor - a * 2 * n;
-    const int64_t divisor = 2 * n;
-    uint32_t* pixel = buffer.bits + from.y * buffer.stride + from.x;
-    int64_t remainder = n - 1;
-    for (int64_t k = 0; k < n; ++k) {
-        *pixel = value;
-        remainder += increment;
-        const int64_t carry = -static_cast<int64_t>(remainder >= divisor);  // 0 or all ones
-        remainder -= divisor & carry;
-        pixel += step + (minorUnit & carry);
     }
 }
 
@@ -126,13 +170,9 @@ struct RectangleBoxes {
 };
 RectangleBoxes ClipRectangle(const RECT& rect, int width, int height);
 
-// Draws the rectangle's outline in pen and its inside in brush.
-void RasterRectangle(const PixelBuffer& buffer, const RECT& rect, uint32_t pen, uint32_t brush);
-
 // Sets the pixel (x, y) to value; outside the buffer it does nothing.
 inline void RasterPixel(const PixelBuffer& buffer, int x, int y, uint32_t value) {
-    if (static_cast<unsigned>(x) < static_cast<unsigned>(buffer.width) &&
-        static_cast<unsigned>(y) < static_cast<unsigned>(buffer.height)) {
+    if (InsideClipBox(x, y, buffer.width, buffer.height)) {
         buffer.bits[y * buffer.stride + x] = value;
     }
 }

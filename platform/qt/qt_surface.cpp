@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/gdi/pixel_target.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
 
@@ -17,31 +18,31 @@ namespace {
 // and small enough that Qt's coordinates keep their precision.
 constexpr int kUnsizedDevice = 1 << 20;
 
-bool IsDirect32Bit(QImage::Format format, bool* rgbaOrder) {
+// The order of the pixels of an image the surface can draw in place, or none.
+std::optional<PixelTarget::Order> PixelOrder(QImage::Format format) {
     switch (format) {
         case QImage::Format_RGB32:
         case QImage::Format_ARGB32:
         case QImage::Format_ARGB32_Premultiplied:
-            *rgbaOrder = false;
-            return true;
+            return PixelTarget::Order::kArgb;
         case QImage::Format_RGBX8888:
         case QImage::Format_RGBA8888:
         case QImage::Format_RGBA8888_Premultiplied:
-            *rgbaOrder = true;
-            return true;
+            return PixelTarget::Order::kRgba;
         default:
-            return false;
+            return std::nullopt;
     }
 }
 
 }  // namespace
 
 // Everything that needs Qt: the painter (for texts, and for all drawing on non-image devices),
-// the font in use (made at the first text after a selection), and the 32-bit copy of an image of
-// another format.
+// the font in use (made at the first text after a selection), the 32-bit copy of an image of
+// another format, and the pixel target on the image's pixels.
 struct QtSurface::Painting {
     QImage* target = nullptr;  // an image of another format, written back at the end
     QImage copy;
+    std::optional<PixelTarget> pixels;  // on an image: its pixels, or the copy's
     QPainter painter;
     bool active = false;
     bool vector = false;  // lines as segments, not as pixel runs
@@ -62,13 +63,15 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
     if (device->devType() == QInternal::Image) {
         auto* image = static_cast<QImage*>(device);
         if (image->isNull()) return;
-        if (!IsDirect32Bit(image->format(), &m_rgbaOrder)) {
+        std::optional<PixelTarget::Order> order = PixelOrder(image->format());
+        if (!order) {
             p.target = image;
             p.copy = image->convertToFormat(image->hasAlphaChannel()
                                                 ? QImage::Format_ARGB32_Premultiplied
                                                 : QImage::Format_RGB32);
             image = &p.copy;
             paintOn = image;
+            order = PixelTarget::Order::kArgb;  // both formats of the copy
         }
         // Painting begins first: from then on a copy of the image is a deep one, so the bits
         // taken below stay this image's own.
@@ -79,10 +82,11 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
             const qreal ratio = image->devicePixelRatio();
             p.painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         }
-        m_pixels = PixelBuffer{reinterpret_cast<uint32_t*>(image->bits()), image->width(),
-                               image->height(), image->bytesPerLine() / 4};
+        p.pixels.emplace(PixelBuffer{reinterpret_cast<uint32_t*>(image->bits()), image->width(),
+                                     image->height(), image->bytesPerLine() / 4},
+                         *order);
         // Pixels, lines and the clip box then go straight into the image from the seam's front.
-        UseDirectPixels(m_pixels, m_rgbaOrder);
+        DrawPixelsWith(*p.pixels);
     } else {
         p.active = p.painter.begin(device);
         if (!p.active) return;
@@ -99,8 +103,8 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
 }
 
 QtSurface::~QtSurface() {
-    Flush();  // the pixels may be the copy, which goes with this surface
     Painting& p = *m_painting;
+    p.pixels.reset();  // completes the pixels, which may be the copy written back below
     if (p.active) p.painter.end();
     if (p.target == nullptr) return;
     // Back to the image's own format; an indexed image keeps its colour table, each colour drawn
@@ -114,7 +118,6 @@ QtSurface::~QtSurface() {
 }
 
 RECT QtSurface::ClipBox() const {
-    if (m_pixels.bits != nullptr) return RECT{0, 0, m_pixels.width, m_pixels.height};
     const Painting& p = *m_painting;
     return p.active ? RECT{0, 0, p.width, p.height} : RECT{0, 0, 0, 0};
 }
@@ -127,8 +130,6 @@ void QtSurface::OnRectangle(const RECT& asCalled) {
     if (boxes.hasInside) p.FillBox(boxes.inside, Qt::white);
 }
 
-// Rectangles, lines, pixels and blocks on an image in memory never reach the hooks: the seam's
-// front draws them straight into the pixels (UseDirectPixels). The hooks serve the other devices.
 void QtSurface::OnLineTo(POINT from, POINT to) {
     Painting& p = *m_painting;
     if (!p.active) return;
@@ -196,6 +197,7 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
     Painting& p = *m_painting;
+    if (p.pixels) p.pixels->Complete();  // the text goes over the pixels as they stand
     if (text.empty() || !p.active) return;
     if (!p.font) {
         // Without a QGuiApplication there is no font, and no text: lines and pixels still are.

@@ -3,9 +3,11 @@
 // white brush, black text on an opaque white background, text reference at the top-left).
 //
 // Lines, rectangles and pixels follow the pixel rules of raster.h exactly on raster devices:
-// - On a QImage the surface writes the pixels itself. 32-bit formats (RGB32, ARGB32 and their
-//   premultiplied and RGBA/RGBX byte-order variants) are drawn in place; any other format is
-//   drawn on a 32-bit copy that replaces the image's contents when the surface is destroyed.
+// - On a QImage the surface writes the pixels itself, through a pixel target (pixel_target.h).
+//   32-bit formats (RGB32, ARGB32 and their premultiplied and RGBA/RGBX byte-order variants)
+//   are drawn in place; any other format is drawn on a 32-bit copy that replaces the image's
+//   contents when the surface is destroyed. The image holds every pixel drawn once the surface
+//   has ended (the inside of the last rectangle may be held back until then).
 // - On widgets (during their paint) and pixmaps it paints the same pixels as runs of filled
 //   rectangles through a QPainter without antialiasing.
 // - On vector devices (SVG, PDF, printers) rectangles and pixels are still filled boxes; lines
@@ -22,7 +24,6 @@
 
 #include <memory>
 
-#include "platform/gdi/raster.h"
 #include "platform/gdi/surface.h"
 
 class QPaintDevice;
@@ -34,11 +35,14 @@ public:
     explicit QtSurface(QPaintDevice* device);
     ~QtSurface() override;
 
-    // The device's pixels: (0, 0) to its width and height. A vector device without a size of its
-    // own reports a box of 2^20 pixels square; a surface that draws nothing an empty box.
+    // The device's pixels: (0, 0) to its width and height (on an image, its pixel target's). A
+    // vector device without a size of its own reports a box of 2^20 pixels square; a surface
+    // that draws nothing an empty box.
     RECT ClipBox() const override;
 
 protected:
+    // Rectangles, lines, pixels and blocks on an image never reach these hooks: the seam's front
+    // sends them to the image's pixel target. The hooks serve the other devices.
     void OnRectangle(const RECT& asCalled) override;
     void OnMoveTo(POINT) override {}
     void OnLineTo(POINT from, POINT to) override;
@@ -50,7 +54,5 @@ protected:
 private:
     struct Painting;
 
-    PixelBuffer m_pixels;      // set when the surface writes pixels itself
-    bool m_rgbaOrder = false;  // bytes R, G, B, A in memory instead of B, G, R, A
     std::unique_ptr<Painting> m_painting;
 };

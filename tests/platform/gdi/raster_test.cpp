@@ -1,5 +1,6 @@
 // The pixel rules of raster.h: small tables of exact pixels, the reference drawings of the
 // graphics interface, and clipping checked against the unclipped rule for huge coordinates.
+// Rectangles are drawn through the seam on a buffer surface, the one way they are drawn.
 
 #include "platform/gdi/raster.h"
 
@@ -41,6 +42,18 @@ std::string Describe(const std::vector<Pixel>& pixels) {
     return out;
 }
 
+// Every pixel of the buffer that differs from `background`, row by row.
+std::vector<Pixel> ChangedPixels(const PixelBuffer& buffer, uint32_t background) {
+    std::vector<Pixel> out;
+    for (int y = 0; y < buffer.height; ++y) {
+        for (int x = 0; x < buffer.width; ++x) {
+            const uint32_t v = buffer.bits[y * buffer.stride + x];
+            if (v != background) out.push_back({x, y, v});
+        }
+    }
+    return out;
+}
+
 class Image {
 public:
     Image(int width, int height, uint32_t fill = kWhite)
@@ -51,20 +64,20 @@ public:
 
     // Every pixel that differs from `background`, row by row.
     std::vector<Pixel> Changed(uint32_t background = kWhite) const {
-        std::vector<Pixel> out;
-        for (int y = 0; y < m_buffer.height; ++y) {
-            for (int x = 0; x < m_buffer.width; ++x) {
-                const uint32_t v = m_pixels[static_cast<size_t>(y * m_buffer.width + x)];
-                if (v != background) out.push_back({x, y, v});
-            }
-        }
-        return out;
+        return ChangedPixels(m_buffer, background);
     }
 
 private:
     std::vector<uint32_t> m_pixels;
     PixelBuffer m_buffer;
 };
+
+// Draws one rectangle through the seam on a buffer surface of its own, which ends at once: the
+// buffer then holds its outline and its inside.
+void DrawRectangle(const PixelBuffer& buffer, const RECT& r) {
+    BufferSurface surface(buffer);
+    Rectangle(surface.hdc(), r.left, r.top, r.right, r.bottom);
+}
 
 std::vector<Pixel> Black(std::vector<POINT> points) {
     std::vector<Pixel> out;
@@ -151,11 +164,11 @@ const RectCase kRectCases[] = {
      {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
 };
 
-TEST(RasterRectangle, PixelTable) {
+TEST(Rectangle, PixelTable) {
     for (const RectCase& c : kRectCases) {
         SCOPED_TRACE(c.name);
         Image image(8, 8, kGrey);
-        RasterRectangle(image.buffer(), c.rect, kBlack, kWhite);
+        DrawRectangle(image.buffer(), c.rect);
         std::vector<Pixel> expected = Black(c.outline);
         for (const POINT& p : c.inside) expected.push_back({p.x, p.y, kWhite});
         std::sort(expected.begin(), expected.end());
@@ -206,6 +219,40 @@ TEST(SetPixelBlock, MatchesSinglePixelsOnABuffer) {
     }
 }
 
+// A buffer surface on a buffer that takes no pixels (no bits, or no width or height) draws
+// nothing, whatever it is asked, and reports its empty clip box; the pixels behind a buffer of
+// no width or height stay as they are.
+TEST(BufferSurface, EmptyBuffersTakeNothing) {
+    uint32_t behind[4] = {kGrey, kGrey, kGrey, kGrey};
+    const struct {
+        const char* name;
+        PixelBuffer buffer;
+        RECT clip;
+    } cases[] = {
+        {"NoBits", {nullptr, 4, 3, 4}, {0, 0, 0, 0}},
+        {"NoBitsNoSize", {nullptr, 0, 0, 0}, {0, 0, 0, 0}},
+        {"NoWidth", {behind, 0, 1, 4}, {0, 0, 0, 1}},
+        {"NoHeight", {behind, 4, 0, 4}, {0, 0, 4, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            BufferSurface surface(c.buffer);
+            HDC dc = surface.hdc();
+            Rectangle(dc, -1, -1, 5, 4);
+            Rectangle(dc, 0, 0, 4, 3);
+            MoveToEx(dc, 0, 0, nullptr);
+            LineTo(dc, 3, 2);
+            SetPixel(dc, 0, 0, 0x123456);
+            SetPixelBlock(dc, 0, 0, 3, 2, 0x123456);
+            RECT box{-1, -1, -1, -1};
+            EXPECT_EQ(GetClipBox(dc, &box), TRUE);
+            EXPECT_EQ(box, c.clip);
+        }
+        for (const uint32_t v : behind) EXPECT_EQ(v, kGrey);
+    }
+}
+
 TEST(RasterReference, AllReferenceDrawingsMatchPixelForPixel) {
     for (int i = 0; i < kGdiReferenceCount; ++i) {
         const GdiReference ref = LoadGdiReference(i);
@@ -217,9 +264,10 @@ TEST(RasterReference, AllReferenceDrawingsMatchPixelForPixel) {
         ASSERT_TRUE(Trace::Parse(ref.script, &trace, &error)) << error.ToString();
 
         Image image(ref.width, ref.height);
-        BufferSurface surface(image.buffer());
-        trace.Replay(surface.hdc());
-        surface.Flush();  // the pixels are read while the surface still draws into them
+        {
+            BufferSurface surface(image.buffer());
+            trace.Replay(surface.hdc());
+        }
         std::vector<Pixel> expected;
         for (const GdiReference::Pixel& p : ref.expected) expected.push_back({p.x, p.y, p.argb});
         EXPECT_EQ(Describe(image.Changed()), Describe(expected));
@@ -346,7 +394,7 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
             }
         }
         Image image(kWidth, kHeight, kGrey);
-        RasterRectangle(image.buffer(), r, kBlack, kWhite);
+        DrawRectangle(image.buffer(), r);
         const std::vector<Pixel> actual = image.Changed(kGrey);
         if (actual != expected) {
             ADD_FAILURE() << "rectangle " << r.left << " " << r.top << " " << r.right << " "
@@ -359,7 +407,7 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
 
 // Insides larger than the caches are filled another way: still exactly the inside, from any
 // column of a row to any other, and nothing in the padding past the end of each row.
-TEST(RasterRectangle, LargeInsidesAreExactToThePixel) {
+TEST(Rectangle, LargeInsidesAreExactToThePixel) {
     constexpr int kWidth = 2101, kHeight = 1061, kStride = kWidth + 3;
     const RECT cases[] = {{0, 0, kWidth, kHeight}, {1, 2, 2054, 1030}, {3, 0, 2100, 1061},
                           {-5, -7, 2200, 1100}};
@@ -367,7 +415,7 @@ TEST(RasterRectangle, LargeInsidesAreExactToThePixel) {
         SCOPED_TRACE(testing::Message() << r.left << " " << r.top << " " << r.right << " "
                                         << r.bottom);
         std::vector<uint32_t> pixels(size_t{kStride} * size_t{kHeight}, kGrey);
-        RasterRectangle(PixelBuffer{pixels.data(), kWidth, kHeight, kStride}, r, kBlack, kWhite);
+        DrawRectangle(PixelBuffer{pixels.data(), kWidth, kHeight, kStride}, r);
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kStride; ++x) {
@@ -388,7 +436,7 @@ TEST(RasterRectangle, LargeInsidesAreExactToThePixel) {
 
 // The surface holds back the inside of its last rectangle until something else is drawn: any
 // sequence of rectangles, lines, pixels and blocks must still leave the pixels that drawing
-// each call at once leaves, at the surface's end and after a Flush in the middle.
+// each call at once leaves, at the surface's end and when read through Pixels() in the middle.
 TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
     constexpr int kWidth = 9, kHeight = 7;
     std::mt19937 random(20261222);
@@ -410,15 +458,14 @@ TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
                     case 0:
                     case 1:
                         Rectangle(surface.hdc(), a, b, c, d);
-                        RasterRectangle(reference.buffer(), RECT{a, b, c, d}, kBlack, kWhite);
+                        DrawRectangle(reference.buffer(), RECT{a, b, c, d});
                         calls += "R ";
                         break;
                     case 2:
                         Rectangle(surface.hdc(), a, b, c, d);
                         Rectangle(surface.hdc(), a + 1, b + 1, c - 1, d - 1);
-                        RasterRectangle(reference.buffer(), RECT{a, b, c, d}, kBlack, kWhite);
-                        RasterRectangle(reference.buffer(), RECT{a + 1, b + 1, c - 1, d - 1},
-                                        kBlack, kWhite);
+                        DrawRectangle(reference.buffer(), RECT{a, b, c, d});
+                        DrawRectangle(reference.buffer(), RECT{a + 1, b + 1, c - 1, d - 1});
                         calls += "RR ";
                         break;
                     case 3:
@@ -445,14 +492,13 @@ TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
                 }
             }
             if (k % 2 == 0) {  // read while the surface still draws
-                surface.Flush();
-                ASSERT_EQ(Describe(drawn.Changed(kGrey)), Describe(reference.Changed(kGrey)))
-                    << "after Flush, calls " << calls;
+                ASSERT_EQ(Describe(ChangedPixels(surface.Pixels(), kGrey)),
+                          Describe(reference.Changed(kGrey)))
+                    << "read while drawing, calls " << calls;
             }
             Rectangle(surface.hdc(), position.x, position.y, position.x + 3, position.y + 3);
-            RasterRectangle(reference.buffer(), RECT{position.x, position.y, position.x + 3,
-                                                     position.y + 3},
-                            kBlack, kWhite);
+            DrawRectangle(reference.buffer(),
+                          RECT{position.x, position.y, position.x + 3, position.y + 3});
         }
         ASSERT_EQ(Describe(drawn.Changed(kGrey)), Describe(reference.Changed(kGrey)))
             << "calls " << calls << "R";

@@ -1,0 +1,130 @@
+#pragma once
+// PixelTarget: the backend of the drawing seam for pixels in memory. It draws rectangles, lines,
+// pixels and blocks into a plain 32-bit buffer by the rules of raster.h, in the default state
+// (one-pixel black pen, white brush), and no text. A surface whose pixels lie in memory
+// (BufferSurface, QtSurface on a 32-bit image) hands one to the seam's front, which then calls
+// it directly, with no virtual call per operation. Lines, pixels, blocks and the clip box are
+// always inlined into the front's functions, as if written there: left to the compiler, these
+// small calls compete for its inlining budget with the graph box's own calls in the loops that
+// make them, and the curve of a million points took half as long again.
+//
+// The held-back inside. A rectangle's outline is drawn at once; its inside is held back, because
+// the next rectangle often covers it whole: a fat frame is an outer and an inner rectangle. So
+// Rectangle(0, 0, 100, 80) draws its ring (2 * 100 + 2 * 78 = 356 pixels) and holds back its
+// inside, columns 1..98 of rows 1..78 (98 x 78 = 7644 pixels); Rectangle(1, 1, 99, 79) then sets
+// every one of those pixels itself (its ring and inside are exactly that box), so the first
+// inside is dropped, and the second's inside (96 x 76 = 7296 pixels) is held back in turn: 7296
+// stores for the two insides instead of 7644 + 7296. The held-back inside is written before any
+// other drawing that sets pixels (a line, a pixel, a block, a rectangle that does not cover it),
+// by Complete, by Pixels, and when the target ends. So the pixels are those of drawing each call
+// at once whenever someone looks: at the target's end, or through Pixels while it lives. The one
+// thing its owner must do is call Complete before it draws over the pixels by other means (the
+// Qt surface does before a text).
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/gdi/raster.h"
+#include "platform/gdi/types.h"
+
+class PixelTarget {
+public:
+    // How a colour is stored: kArgb as the 32-bit value 0xAARRGGBB (Qt's RGB32 and ARGB32
+    // formats), kRgba as the bytes R, G, B, A in memory (Qt's RGBA8888 and RGBX8888 formats).
+    // Every pixel drawn is opaque: A is 0xFF.
+    enum class Order { kArgb, kRgba };
+
+    // Draws into the buffer, which must outlive the target. A buffer without bits is empty, as
+    // one of width or height 0 is: the target draws nothing and its clip box is empty.
+    explicit PixelTarget(const PixelBuffer& pixels, Order order = Order::kArgb);
+    ~PixelTarget() { Complete(); }
+    PixelTarget(const PixelTarget&) = delete;
+    PixelTarget& operator=(const PixelTarget&) = delete;
+
+    // The buffer's pixels: (0, 0) to its width and height, right and bottom edges excluded.
+    [[gnu::always_inline]] RECT ClipBox() const {
+        return RECT{0, 0, m_pixels.width, m_pixels.height};
+    }
+
+    // The buffer, with every pixel drawn so far in it: the way to read the pixels while the
+    // target lives.
+    const PixelBuffer& Pixels() {
+        Complete();
+        return m_pixels;
+    }
+
+    // The rectangle as called (corners in any order): its outline now, its inside held back.
+    void Rectangle(const RECT& asCalled);
+
+    // The line from `from` to `to`, end pixel excluded. A line to its own start sets no pixel
+    // and leaves a held-back inside held back; dense plots draw mostly such lines.
+    [[gnu::always_inline]] void Line(POINT from, POINT to) {
+        if (from.x == to.x && from.y == to.y) return;
+        Complete();
+        RasterLine(m_pixels, from, to, kPen);
+    }
+
+    // The pixel in the colour (0x00BBGGRR); outside the buffer it does nothing.
+    [[gnu::always_inline]] void Pixel(int x, int y, COLORREF color) {
+        Complete();
+        RasterPixel(m_pixels, x, y, Value(color));
+    }
+
+    // The pixels of a block, all four edges included and in order (left <= right, top <= bottom),
+    // in the colour (0x00BBGGRR), clipped to the buffer: what as many Pixel calls would set, in
+    // one go. A block wholly outside leaves a held-back inside held back.
+    [[gnu::always_inline]] void Block(const RECT& block, COLORREF color) {
+        const int64_t x0 = std::max<int64_t>(block.left, 0);
+        const int64_t x1 = std::min<int64_t>(block.right, int64_t{m_pixels.width} - 1);
+        const int64_t y0 = std::max<int64_t>(block.top, 0);
+        const int64_t y1 = std::min<int64_t>(block.bottom, int64_t{m_pixels.height} - 1);
+        if (x1 < x0 || y1 < y0) return;
+        Complete();
+        // Row by row: the same pixels as the column order, since each is set to the one colour.
+        const uint32_t value = Value(color);
+        uint32_t* row = m_pixels.bits + y0 * m_pixels.stride + x0;
+        const ptrdiff_t stride = m_pixels.stride;
+        const int64_t width = x1 - x0 + 1;
+        const int64_t rows = y1 - y0 + 1;
+        if (width <= 4) {
+            // The rows of small markers: four stores at 0, 1, width - 2 and width - 1 (kept
+            // inside the row) cover a row of one to four pixels without an inner loop or a branch.
+            const int64_t second = width > 1 ? 1 : 0;
+            const int64_t third = width > 2 ? width - 2 : 0;
+            for (int64_t y = 0; y < rows; ++y, row += stride) {
+                row[0] = value;
+                row[second] = value;
+                row[third] = value;
+                row[width - 1] = value;
+            }
+            return;
+        }
+        for (int64_t y = 0; y < rows; ++y, row += stride) std::fill(row, row + width, value);
+    }
+
+    // Writes the held-back inside, if any, into the buffer.
+    [[gnu::always_inline]] void Complete() {
+        if (m_fillPending) CompleteFill();
+    }
+
+private:
+    // The pixel value of a colour in the buffer's order.
+    [[gnu::always_inline]] uint32_t Value(COLORREF color) const {
+        return m_rgbaOrder ? (0xFF000000u | color) : ArgbFromColor(color);
+    }
+    void CompleteFill();
+
+    // The pen and the brush: black and white are the same pixels in either order.
+    static constexpr uint32_t kPen = 0xFF000000u;
+    static constexpr uint32_t kBrush = 0xFFFFFFFFu;
+    static_assert(ArgbFromColor(0x000000) == kPen && (0xFF000000u | 0x000000u) == kPen);
+    static_assert(ArgbFromColor(0xFFFFFF) == kBrush && (0xFF000000u | 0xFFFFFFu) == kBrush);
+
+    PixelBuffer m_pixels;
+    // A bool, which no store of a pixel can change: the compiler reads it once for a loop of
+    // SetPixel calls instead of again after every pixel.
+    bool m_rgbaOrder;
+    bool m_fillPending = false;  // the inside of the last rectangle, not yet in the buffer
+    RECT m_pendingFill{};
+};
