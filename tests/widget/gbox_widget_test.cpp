@@ -334,34 +334,35 @@ QImage ByHand(const GBox& source, QSize size, const std::vector<std::vector<doub
               const std::vector<GBoxSeriesStyle>& styles) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QtSurface surface(&image);
-    HDC dc = surface.hdc();
-    GBox box = source;
-    box.Layout(RECT{0, 0, size.width(), size.height()});
-    {
-        BoxFontSelection fonts(dc);
-        fonts.Select(kFrameFont);
-        box.DrawFrame(dc);
-        fonts.Select(kTitleFont);
-        box.DrawTitle(dc);
-    }
-    for (size_t s = 0; s < styles.size(); ++s) {
-        const std::vector<double>& x = data[2 * s];
-        const std::vector<double>& y = data[2 * s + 1];
-        const COLORREF color = RGB(static_cast<BYTE>(styles[s].color.red()),
-                                   static_cast<BYTE>(styles[s].color.green()),
-                                   static_cast<BYTE>(styles[s].color.blue()));
-        if (styles[s].line) {
-            box.MoveToWorld(x[0], y[0]);
-            for (size_t i = 1; i < x.size(); ++i) box.LineToWorld(dc, x[i], y[i], 1);
+    {  // the image holds every pixel once the surface has ended
+        QtSurface surface(&image);
+        HDC dc = surface.hdc();
+        GBox box = source;
+        box.Layout(RECT{0, 0, size.width(), size.height()});
+        {
+            BoxFontSelection fonts(dc);
+            fonts.Select(kFrameFont);
+            box.DrawFrame(dc);
+            fonts.Select(kTitleFont);
+            box.DrawTitle(dc);
         }
-        if (styles[s].markerHalfSize < 0) continue;
-        for (size_t i = 0; i < x.size(); ++i) {
-            box.PlotMarker(dc, x[i], y[i], styles[s].markerHalfSize, color, 1);
+        for (size_t s = 0; s < styles.size(); ++s) {
+            const std::vector<double>& x = data[2 * s];
+            const std::vector<double>& y = data[2 * s + 1];
+            const COLORREF color = RGB(static_cast<BYTE>(styles[s].color.red()),
+                                       static_cast<BYTE>(styles[s].color.green()),
+                                       static_cast<BYTE>(styles[s].color.blue()));
+            if (styles[s].line) {
+                box.MoveToWorld(x[0], y[0]);
+                for (size_t i = 1; i < x.size(); ++i) box.LineToWorld(dc, x[i], y[i], 1);
+            }
+            if (styles[s].markerHalfSize < 0) continue;
+            for (size_t i = 0; i < x.size(); ++i) {
+                box.PlotMarker(dc, x[i], y[i], styles[s].markerHalfSize, color, 1);
+            }
         }
     }
-    surface.Flush();
-    return image.copy();
+    return image;
 }
 
 TEST_F(GBoxWidgetTest, PixelsAreThoseOfTheGBoxCalls) {
