@@ -58,7 +58,8 @@ const Case kCases[] = {
     {"ticks INT_MIN", [](GBox& b) { Ticks(b, INT_MIN, INT_MIN); }},
     {"world +-1e308", [](GBox& b) { b.SetWorld(-1e308, -1e308, 1e308, 1e308); }},
     {"world +-1e308 unrounded", [](GBox& b) { WorldUnrounded(b, -1e308, -1e308, 1e308, 1e308); }},
-    {"world +-1e308, 4 digits", [](GBox& b) {
+    {"world +-1e308, 4 digits",
+     [](GBox& b) {
          b.SetWorld(-1e308, -1e308, 1e308, 1e308);
          b.SetTicks(4, 8, 4, 4, 4, 4);
      }},
@@ -69,24 +70,26 @@ const Case kCases[] = {
     {"world inf/NaN mixed", [](GBox& b) { b.SetWorld(0, -kInf, kInf, kNaN); }},
     {"percent 0,0,100,100", [](GBox& b) { b.SetScreenPercent(0, 0, 100, 100); }},
     {"percent 100,100,100,100", [](GBox& b) { b.SetScreenPercent(100, 100, 100, 100); }},
-    {"percent INT_MIN..INT_MAX", [](GBox& b) {
-         b.SetScreenPercent(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-     }},
+    {"percent INT_MIN..INT_MAX",
+     [](GBox& b) { b.SetScreenPercent(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }},
     // Tick lengths of the int limits: every tick ends near +-2^31.
     {"tick length INT_MAX/INT_MIN", [](GBox& b) { b.SetTicks(4, 8, INT_MAX, INT_MIN, 2, 2); }},
     // A window a few millionths wide around one curve point: the origin, where the pen starts,
     // lies near (-2^31, +2^31), and the first line of the curve runs from there into the box.
-    {"line from near -2^31", [](GBox& b) {
+    {"line from near -2^31",
+     [](GBox& b) {
          const auto [t, y] = CurvePoint50();
          WorldUnrounded(b, t - 1e-6, y - 1e-14, t + 1e-6, y + 1e-14);
      }},
     // Not a hostile value: the most ticks an edge draws, one per pixel, to show the bound.
-    {"ticks at the limit (1/px)", [](GBox& b) {
+    {"ticks at the limit (1/px)",
+     [](GBox& b) {
          b.SetScreenPercent(0, 0, 100, 100);
          Ticks(b, 16384, 16384);
      }},
     // The same with labels of some 300 characters each: +-1e307 printed with 4 decimals.
-    {"ticks at the limit, +-1e307", [](GBox& b) {
+    {"ticks at the limit, +-1e307",
+     [](GBox& b) {
          b.SetScreenPercent(0, 0, 100, 100);
          WorldUnrounded(b, -1e307, -1e307, 1e307, 1e307);
          b.SetTicks(16384, 16384, 4, 4, 4, 4);
@@ -136,12 +139,10 @@ void Paint(benchmark::State& state, const Case& c, int width, int height, bool e
                 const std::string name = std::string(erase ? "Paint/" : "Scene/") +
                                          std::to_string(width) + "x" + std::to_string(height) +
                                          "/" + c.name;
-                benchmark::RegisterBenchmark(
-                    name.c_str(),
-                    [&c, width, height, erase](benchmark::State& s) {
-                        Paint(s, c, width, height, erase);
-                    })
-                    ->Unit(benchmark::kMicrosecond);
+                benchmark::RegisterBenchmark(name.c_str(), [&c, width, height,
+                                                            erase](benchmark::State& s) {
+                    Paint(s, c, width, height, erase);
+                })->Unit(benchmark::kMicrosecond);
             }
         }
     }

@@ -81,9 +81,10 @@ void GBox::DrawFrame(HDC hdc) const {
             if (x > m_xMax + 1e-8) break;
             const POINT tip = WorldToPixel(x, m_yMin - xTickLength, 0);
             const CString text = FormatLabel(x, m_xDigits);
-            WriteText(hdc, POINT{OffsetPixel(tip.x, -4 * int64_t{text.GetLength()}),
-                                 OffsetPixel(tip.y, -3)},
-                      text);
+            WriteText(
+                hdc,
+                POINT{OffsetPixel(tip.x, -4 * int64_t{text.GetLength()}), OffsetPixel(tip.y, -3)},
+                text);
         }
     }
     if (yTicks) {
@@ -92,9 +93,10 @@ void GBox::DrawFrame(HDC hdc) const {
             if (y > m_yMax + 1e-8) break;
             const POINT tip = WorldToPixel(m_xMin - yTickLength, y, 0);
             const CString text = FormatLabel(y, m_yDigits);
-            WriteText(hdc, POINT{OffsetPixel(tip.x, -7 * int64_t{text.GetLength()}),
-                                 OffsetPixel(tip.y, -8)},
-                      text);
+            WriteText(
+                hdc,
+                POINT{OffsetPixel(tip.x, -7 * int64_t{text.GetLength()}), OffsetPixel(tip.y, -8)},
+                text);
         }
     }
 }

@@ -70,8 +70,7 @@ void GBox::GetWorld(double* xMin, double* yMin, double* xMax, double* yMax) cons
     *yMax = m_yMax;
 }
 
-void GBox::SetTicks(int xTicks, int yTicks, int xTickPct, int yTickPct, int xDigits,
-                    int yDigits) {
+void GBox::SetTicks(int xTicks, int yTicks, int xTickPct, int yTickPct, int xDigits, int yDigits) {
     m_xTicks = xTicks;
     m_yTicks = yTicks;
     m_xTickPct = xTickPct;
@@ -92,7 +91,7 @@ void GBox::GetTicks(int* xTicks, int* yTicks, int* xTickPct, int* yTickPct, int*
 
 void GBox::RoundScale(double& min, double& max) {
     const double d = max - min;
-    if (!(d > 1e-9)) return;       // Equal or reversed bounds; NaN fails this too.
+    if (!(d > 1e-9)) return;        // Equal or reversed bounds; NaN fails this too.
     if (!std::isfinite(d)) return;  // An infinite range has no power of ten.
     // d lies in (1e-9, 1.8e308], so the logarithm lies in (-9, 308.3] and fits an int.
     const int n = static_cast<int>(std::log10(d) + 0.5) - 1;

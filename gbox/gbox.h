@@ -154,8 +154,7 @@ public:
     // Only the centre is range-checked. Returns 1 when it drew (also for a negative halfSize),
     // 0 when the box is invisible or the centre was refused. Pixels outside the surface's clip
     // box (GetClipBox) are left out, so the cost is bounded by the surface's size.
-    int PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
-                   int rangeCheck) const;
+    int PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color, int rangeCheck) const;
 
     // Puts the pen at the point's pixel (range check off; (0, 0) for an invisible box). Draws
     // nothing.
@@ -199,25 +198,25 @@ public:
     CString m_title;    // Shown above the box and in its caption.
 
 private:
-    POINT m_penPos;     // Start of the next pen line, in client pixels.
-    double m_xMin;      // World x at the left edge.
-    double m_xMax;      // World x at the right edge.
-    double m_yMin;      // World y at the bottom edge.
-    double m_yMax;      // World y at the top edge.
-    double m_xScale;    // Pixels per world unit along x (Layout).
-    double m_yScale;    // Pixels per world unit along y, negative in the usual case (Layout).
-    double m_xOffset;   // Subtracted from x * m_xScale to give the column (Layout).
-    double m_yOffset;   // Subtracted from y * m_yScale to give the row (Layout).
-    int m_leftPct;      // Left edge, percent of the client width.
-    int m_rightPct;     // Right edge, percent of the client width.
-    int m_topPct;       // Top edge, percent of the client height.
-    int m_bottomPct;    // Bottom edge, percent of the client height.
-    int m_xTicks;       // Tick intervals along x.
-    int m_yTicks;       // Tick intervals along y.
-    int m_yTickPct;     // Length of a y tick, percent of the x range.
-    int m_xTickPct;     // Length of an x tick, percent of the y range.
-    int m_xDigits;      // Decimals of the x labels.
-    int m_yDigits;      // Decimals of the y labels.
+    POINT m_penPos;    // Start of the next pen line, in client pixels.
+    double m_xMin;     // World x at the left edge.
+    double m_xMax;     // World x at the right edge.
+    double m_yMin;     // World y at the bottom edge.
+    double m_yMax;     // World y at the top edge.
+    double m_xScale;   // Pixels per world unit along x (Layout).
+    double m_yScale;   // Pixels per world unit along y, negative in the usual case (Layout).
+    double m_xOffset;  // Subtracted from x * m_xScale to give the column (Layout).
+    double m_yOffset;  // Subtracted from y * m_yScale to give the row (Layout).
+    int m_leftPct;     // Left edge, percent of the client width.
+    int m_rightPct;    // Right edge, percent of the client width.
+    int m_topPct;      // Top edge, percent of the client height.
+    int m_bottomPct;   // Bottom edge, percent of the client height.
+    int m_xTicks;      // Tick intervals along x.
+    int m_yTicks;      // Tick intervals along y.
+    int m_yTickPct;    // Length of a y tick, percent of the x range.
+    int m_xTickPct;    // Length of an x tick, percent of the y range.
+    int m_xDigits;     // Decimals of the x labels.
+    int m_yDigits;     // Decimals of the y labels.
 };
 
 // The mapping's two hot operations live here, so plotting loops inline them.

@@ -162,6 +162,7 @@ void WithQPainterBatch(benchmark::State& state, const Curve& curve) {
         const std::string group = std::string("Curve/") + size.name + "/";
         const int n = size.points;
         const auto unit = n > 100'000 ? benchmark::kMillisecond : benchmark::kMicrosecond;
+        // clang-format off
         Register(group + "Box", [n](benchmark::State& s) { Box(s, DemoCurve(n)); }, unit);
         Register(group + "Floor", [n](benchmark::State& s) { Floor<true>(s, DemoCurve(n)); }, unit);
         Register(group + "FloorUnchecked",
@@ -170,6 +171,7 @@ void WithQPainterBatch(benchmark::State& state, const Curve& curve) {
                  unit);
         Register(group + "QPainterBatch",
                  [n](benchmark::State& s) { WithQPainterBatch(s, DemoCurve(n)); }, unit);
+        // clang-format on
     }
     return true;
 }();

@@ -92,12 +92,14 @@ void PixelToWorldFloor(benchmark::State& state) {
 
 [[maybe_unused]] const bool registered = [] {
     const auto unit = benchmark::kMillisecond;
+    // clang-format off
     Register("WorldToPixel/Box", [](benchmark::State& s) { WorldToPixelBox(s, 0); }, unit);
     Register("WorldToPixel/BoxRangeCheck", [](benchmark::State& s) { WorldToPixelBox(s, 1); },
              unit);
     Register("WorldToPixel/Floor", WorldToPixelFloor, unit);
     Register("PixelToWorld/Box", PixelToWorldBox, unit);
     Register("PixelToWorld/Floor", PixelToWorldFloor, unit);
+    // clang-format on
     return true;
 }();
 

@@ -205,7 +205,8 @@ constexpr char kText[] = "x = 12.500";
          }},
         {"SetPixel", kPixels, benchmark::kMillisecond,
          [](HDC dc) {
-             for (int64_t i = 0; i < kPixels; ++i) SetPixel(dc, PlotColumn(i), PlotRow(i), 0x0000FF);
+             for (int64_t i = 0; i < kPixels; ++i)
+                 SetPixel(dc, PlotColumn(i), PlotRow(i), 0x0000FF);
          },
          [](Picture& p) {
              const PixelBuffer pixels = p.buffer();
@@ -250,18 +251,20 @@ constexpr char kText[] = "x = 12.500";
              for (int64_t i = 0; i < kTexts; ++i) {
                  const QString text = QString::fromLatin1(kText, sizeof kText - 1);
                  const int x = PlotColumn(i * 37) % (kSide - 80), y = PlotRow(i);
-                 painter.fillRect(QRect(x, y, mapped.metrics.horizontalAdvance(text),
-                                        mapped.cellHeight),
-                                  Qt::white);
+                 painter.fillRect(
+                     QRect(x, y, mapped.metrics.horizontalAdvance(text), mapped.cellHeight),
+                     Qt::white);
                  painter.drawText(x, y + mapped.ascent, text);
              }
          }},
     };
     for (const Primitives& c : cases) {
         const std::string group = std::string(c.group) + "/";
+        // clang-format off
         Register(group + "Surface", [&c](benchmark::State& s) { OnSurface(s, c); }, c.unit);
         if (c.floor) Register(group + "Floor", [&c](benchmark::State& s) { OnFloor(s, c); }, c.unit);
         Register(group + "QPainter", [&c](benchmark::State& s) { WithQPainter(s, c); }, c.unit);
+        // clang-format on
     }
     return true;
 }();

@@ -16,9 +16,9 @@
 #include "app/scene.h"
 #include "bench/suite/support.h"
 #include "platform/gdi/buffer_surface.h"
+#include "platform/gdi/surface.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
-#include "platform/gdi/surface.h"
 
 namespace bench {
 namespace {
@@ -91,12 +91,8 @@ void PaintByHand(QPainter& painter, const std::vector<Primitive>& primitives) {
     QPoint position(0, 0);
     for (const Primitive& p : primitives) {
         switch (p.kind) {
-            case Primitive::Rect:
-                painter.drawRect(p.a, p.b, p.c - p.a - 1, p.d - p.b - 1);
-                break;
-            case Primitive::Move:
-                position = QPoint(p.a, p.b);
-                break;
+            case Primitive::Rect: painter.drawRect(p.a, p.b, p.c - p.a - 1, p.d - p.b - 1); break;
+            case Primitive::Move: position = QPoint(p.a, p.b); break;
             case Primitive::Line:
                 painter.drawLine(position, QPoint(p.a, p.b));
                 position = QPoint(p.a, p.b);
@@ -139,7 +135,8 @@ void WithQPainter(benchmark::State& state, int width, int height) {
 struct FloorScene {
     struct Op {
         enum Kind { Rect, Line, Dot } kind;
-        RECT r;  // Rect: sorted corners; Line: from (left, top) to (right, bottom); Dot: (left, top)
+        // Rect: sorted corners; Line: from (left, top) to (right, bottom); Dot: (left, top).
+        RECT r;
         uint32_t value;
     };
     std::vector<Op> ops;
@@ -158,9 +155,7 @@ struct FloorScene {
                     }
                     break;
                 }
-                case Primitive::Move:
-                    position = POINT{p.a, p.b};
-                    break;
+                case Primitive::Move: position = POINT{p.a, p.b}; break;
                 case Primitive::Line: {
                     const POINT to{p.a, p.b};
                     if (inside(position) && inside(to)) {
@@ -176,8 +171,7 @@ struct FloorScene {
                     }
                     break;
                 case Primitive::Text:
-                case Primitive::Font:
-                    break;
+                case Primitive::Font: break;
             }
         }
     }
@@ -186,16 +180,12 @@ struct FloorScene {
         const PixelBuffer pixels = picture.buffer();
         for (const Op& op : ops) {
             switch (op.kind) {
-                case Op::Rect:
-                    FloorRectangle(picture.bits, picture.stride, op.r);
-                    break;
+                case Op::Rect: FloorRectangle(picture.bits, picture.stride, op.r); break;
                 case Op::Line:
                     FloorLine(pixels, POINT{op.r.left, op.r.top}, POINT{op.r.right, op.r.bottom},
                               op.value);
                     break;
-                case Op::Dot:
-                    FloorPut(pixels, op.r.left, op.r.top, op.value);
-                    break;
+                case Op::Dot: FloorPut(pixels, op.r.left, op.r.top, op.value); break;
             }
         }
     }
@@ -236,11 +226,13 @@ void BoxOnNullSurface(benchmark::State& state, int width, int height) {
             "Scene/" + std::to_string(size.width) + "x" + std::to_string(size.height) + "/";
         const int w = size.width, h = size.height;
         const auto unit = benchmark::kMicrosecond;
+        // clang-format off
         Register(group + "Box", [w, h](benchmark::State& s) { BoxOnQtSurface(s, w, h); }, unit);
         Register(group + "Floor", [w, h](benchmark::State& s) { Floor(s, w, h); }, unit);
         Register(group + "QPainter", [w, h](benchmark::State& s) { WithQPainter(s, w, h); }, unit);
         Register(group + "NullSurface", [w, h](benchmark::State& s) { BoxOnNullSurface(s, w, h); },
                  unit);
+        // clang-format on
     }
     return true;
 }();

@@ -43,8 +43,9 @@ bool CheckFloor(benchmark::State& state, const QImage& floor, const QImage& meas
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> body,
               benchmark::TimeUnit unit) {
-    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
-        ->Unit(unit);
+    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) {
+        body(state);
+    })->Unit(unit);
 }
 
 }  // namespace bench

@@ -101,7 +101,8 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {
     if (hdc == nullptr) return FALSE;
     // An empty call still reaches the surface, so a recording shows it; it draws nothing.
     const bool empty = text == nullptr || count <= 0;
-    hdc->OnTextOut(x, y, empty ? std::string_view() : std::string_view(text, static_cast<size_t>(count)));
+    hdc->OnTextOut(x, y,
+                   empty ? std::string_view() : std::string_view(text, static_cast<size_t>(count)));
     return empty ? FALSE : TRUE;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/gdi/text.h"
 
+#include <locale.h>
+
 #include <cstdarg>
 #include <cstdio>
-#include <locale.h>
 
 namespace {
 

@@ -228,15 +228,9 @@ bool Trace::Parse(std::string_view text, Trace* out, TraceError* error) {
 void Trace::Replay(HDC hdc) const {
     for (const Call& c : m_calls) {
         switch (c.kind) {
-            case Kind::Rectangle:
-                Rectangle(hdc, c.args[0], c.args[1], c.args[2], c.args[3]);
-                break;
-            case Kind::MoveToEx:
-                MoveToEx(hdc, c.args[0], c.args[1], nullptr);
-                break;
-            case Kind::LineTo:
-                LineTo(hdc, c.args[0], c.args[1]);
-                break;
+            case Kind::Rectangle: Rectangle(hdc, c.args[0], c.args[1], c.args[2], c.args[3]); break;
+            case Kind::MoveToEx: MoveToEx(hdc, c.args[0], c.args[1], nullptr); break;
+            case Kind::LineTo: LineTo(hdc, c.args[0], c.args[1]); break;
             case Kind::SetPixel:
                 SetPixel(hdc, c.args[0], c.args[1], static_cast<COLORREF>(c.args[2]));
                 break;

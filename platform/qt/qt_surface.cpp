@@ -23,14 +23,11 @@ std::optional<PixelTarget::Order> PixelOrder(QImage::Format format) {
     switch (format) {
         case QImage::Format_RGB32:
         case QImage::Format_ARGB32:
-        case QImage::Format_ARGB32_Premultiplied:
-            return PixelTarget::Order::kArgb;
+        case QImage::Format_ARGB32_Premultiplied: return PixelTarget::Order::kArgb;
         case QImage::Format_RGBX8888:
         case QImage::Format_RGBA8888:
-        case QImage::Format_RGBA8888_Premultiplied:
-            return PixelTarget::Order::kRgba;
-        default:
-            return std::nullopt;
+        case QImage::Format_RGBA8888_Premultiplied: return PixelTarget::Order::kRgba;
+        default: return std::nullopt;
     }
 }
 
@@ -190,9 +187,10 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
     const int64_t right = std::min<int64_t>(block.right, int64_t{p.width} - 1);
     const int64_t bottom = std::min<int64_t>(block.bottom, int64_t{p.height} - 1);
     if (right < left || bottom < top) return;
-    p.painter.fillRect(QRect(static_cast<int>(left), static_cast<int>(top),
-                             static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1)),
-                       ToQColor(color));
+    p.painter.fillRect(
+        QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
+              static_cast<int>(bottom - top + 1)),
+        ToQColor(color));
 }
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {

@@ -196,13 +196,19 @@ TEST(SetPixelBlock, MatchesSinglePixelsOnABuffer) {
     };
     constexpr int kMin = -2147483647 - 1, kMax = 2147483647;
     const Case cases[] = {
-        {"Inside", 1, 0, 2, 2},        {"ClippedEverySide", -3, -5, 9, 9},
-        {"HugeRange", kMin, kMin, kMax, kMax}, {"LeftOfBuffer", -3, 0, -1, 2},
-        {"BelowBuffer", 0, 3, 3, 7},   {"ReversedColumns", 2, 0, 1, 2},
-        {"ReversedRows", 0, 2, 3, 1},  {"OnePixel", 3, 2, 3, 2},
+        {"Inside", 1, 0, 2, 2},
+        {"ClippedEverySide", -3, -5, 9, 9},
+        {"HugeRange", kMin, kMin, kMax, kMax},
+        {"LeftOfBuffer", -3, 0, -1, 2},
+        {"BelowBuffer", 0, 3, 3, 7},
+        {"ReversedColumns", 2, 0, 1, 2},
+        {"ReversedRows", 0, 2, 3, 1},
+        {"OnePixel", 3, 2, 3, 2},
         // Every row width from one pixel to beyond the small-marker rows.
-        {"TwoWide", 2, 1, 3, 1},       {"ThreeWide", 1, 0, 3, 2},
-        {"FourWide", 2, 0, 5, 2},      {"FiveWide", 0, 1, 4, 2},
+        {"TwoWide", 2, 1, 3, 1},
+        {"ThreeWide", 1, 0, 3, 2},
+        {"FourWide", 2, 0, 5, 2},
+        {"FiveWide", 0, 1, 4, 2},
         {"WholeWidth", -1, 0, 6, 0},
     };
     for (const Case& c : cases) {
@@ -320,16 +326,13 @@ TEST(RasterClipping, LinesWithHugeCoordinatesMatchTheUnclippedRule) {
     };
     auto farOrNear = [&](int size) {
         switch (random() % 4) {
-            case 0:
-                return any();
+            case 0: return any();
             case 1: {  // within 3 of either end of the range
                 const int inward = static_cast<int>(random() % 4);
                 return random() % 2 ? 2147483647 - inward : -2147483647 - 1 + inward;
             }
-            case 2:
-                return near(1 << 26);
-            default:
-                return size / 2 + near(size);
+            case 2: return near(1 << 26);
+            default: return size / 2 + near(size);
         }
     };
     int crossing = 0;
@@ -370,12 +373,9 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
     std::mt19937_64 random(7);
     auto coordinate = [&](int size) {
         switch (random() % 4) {
-            case 0:
-                return static_cast<int>(static_cast<int32_t>(random()));
-            case 1:
-                return random() % 2 ? 2147483647 : -2147483647 - 1;
-            default:
-                return static_cast<int>(random() % static_cast<uint64_t>(size + 6)) - 3;
+            case 0: return static_cast<int>(static_cast<int32_t>(random()));
+            case 1: return random() % 2 ? 2147483647 : -2147483647 - 1;
+            default: return static_cast<int>(random() % static_cast<uint64_t>(size + 6)) - 3;
         }
     };
     for (int k = 0; k < 20000; ++k) {
@@ -409,20 +409,20 @@ TEST(RasterClipping, RectanglesWithHugeCoordinatesMatchTheUnclippedRule) {
 // column of a row to any other, and nothing in the padding past the end of each row.
 TEST(Rectangle, LargeInsidesAreExactToThePixel) {
     constexpr int kWidth = 2101, kHeight = 1061, kStride = kWidth + 3;
-    const RECT cases[] = {{0, 0, kWidth, kHeight}, {1, 2, 2054, 1030}, {3, 0, 2100, 1061},
-                          {-5, -7, 2200, 1100}};
+    const RECT cases[] = {
+        {0, 0, kWidth, kHeight}, {1, 2, 2054, 1030}, {3, 0, 2100, 1061}, {-5, -7, 2200, 1100}};
     for (const RECT& r : cases) {
-        SCOPED_TRACE(testing::Message() << r.left << " " << r.top << " " << r.right << " "
-                                        << r.bottom);
+        SCOPED_TRACE(testing::Message()
+                     << r.left << " " << r.top << " " << r.right << " " << r.bottom);
         std::vector<uint32_t> pixels(size_t{kStride} * size_t{kHeight}, kGrey);
         DrawRectangle(PixelBuffer{pixels.data(), kWidth, kHeight, kStride}, r);
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kStride; ++x) {
-                const bool in = x < kWidth && x >= r.left && x < r.right && y >= r.top &&
-                                y < r.bottom;
-                const bool edge = x == r.left || x == r.right - 1 || y == r.top ||
-                                  y == r.bottom - 1;
+                const bool in =
+                    x < kWidth && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                const bool edge =
+                    x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
                 const uint32_t expected = !in ? kGrey : edge ? kBlack : kWhite;
                 const uint32_t got = pixels[static_cast<size_t>(y * kStride + x)];
                 if (got != expected && wrong++ == 0) {
@@ -471,7 +471,8 @@ TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
                     case 3:
                         MoveToEx(surface.hdc(), a, b, nullptr);
                         LineTo(surface.hdc(), c, d);
-                        if (a != c || b != d) RasterLine(reference.buffer(), {a, b}, {c, d}, kBlack);
+                        if (a != c || b != d)
+                            RasterLine(reference.buffer(), {a, b}, {c, d}, kBlack);
                         position = POINT{c, d};
                         calls += "L ";
                         break;

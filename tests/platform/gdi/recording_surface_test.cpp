@@ -1,12 +1,13 @@
 // The drawing seam's front and the recording surface's trace lines.
 
+#include "platform/gdi/recording_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/recording_surface.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The text type: construction, copies, concatenation and formatting.
 
-#include <gtest/gtest.h>
-
 #include "platform/gdi/text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

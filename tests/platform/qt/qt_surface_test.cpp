@@ -16,9 +16,9 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
-#include "platform/qt/qt_font.h"
 #include "platform/gdi/recording_surface.h"
 #include "platform/gdi/trace_replay.h"
+#include "platform/qt/qt_font.h"
 #include "tests/platform/gdi/gdi_reference.h"
 
 namespace {
@@ -355,7 +355,7 @@ TEST(QtSurface, TextsAtTheEdgesShowWhatLiesOnTheImage) {
         {"OverTheRightEdge", kWidth - 3, 10, true},  {"OverTheBottomEdge", 10, kHeight - 3, true},
         {"LeftOfTheImage", -advance - 2, 10, false}, {"AboveTheImage", 10, -cell - 2, false},
         {"RightOfTheImage", kWidth + 1, 10, false},  {"BelowTheImage", 10, kHeight + 1, false},
-        {"FarBelow", 10, 2147483647, false},        {"FarLeft", -2147483647 - 1, 10, false},
+        {"FarBelow", 10, 2147483647, false},         {"FarLeft", -2147483647 - 1, 10, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
