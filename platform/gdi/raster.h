@@ -75,7 +75,7 @@ constexpr LineAxes AxesOf(POINT from, POINT to) {
 // (0,0)->(5,2): n = 5, minorStep 0, remainder 4, increment 4, divisor 10; the remainder after
 // each pixel is 8, 12 (carries: 2), 6, 10 (carries: 0), so y moves on after the second and the
 // fourth pixel: (0,0) (1,0) (2,1) (3,1) (4,2).
-inline LineWalk InsideLineWalk(POINT from, POINT to) {
+[[gnu::always_inline]] inline LineWalk InsideLineWalk(POINT from, POINT to) {
     const LineAxes axes = AxesOf(from, to);
     const int64_t n = axes.n;
     const int64_t a = axes.dMinor == n ? 1 : (axes.dMinor < 0 ? -1 : 0);
@@ -96,8 +96,14 @@ inline LineWalk InsideLineWalk(POINT from, POINT to) {
 // one more along the minor axis when carry is all ones. carry is 0 or ~0 (0 or -1), so the
 // step can mask an offset with it instead of branching: the carry pattern of a sloped line is
 // too irregular to predict.
+//
+// The walk, the walks of RasterLine's inside case and the step that sets the pixels are always
+// inlined: they are the inner loop of every line, and RasterLine, inlined into the seam's
+// front, then weighs with the compiler no more than the loop it is. Left as calls, or with the
+// step's state in memory, it weighed a third more, and the inlining it took from elsewhere (the
+// graph box's own calls) made the null surface's scene slower.
 template <class Step>
-inline void WalkLine(const LineWalk& walk, Step&& step) {
+[[gnu::always_inline]] inline void WalkLine(const LineWalk& walk, Step&& step) {
     int64_t remainder = walk.remainder;
     for (int k = 0; k < walk.count; ++k) {
         remainder += walk.increment;
@@ -124,15 +130,17 @@ void ForEachLinePixel(const LineWalk& walk, F&& f) {
 // Sets the pixels of a walk inside the buffer to value. It steps by offsets from the buffer's
 // start, not by a pointer: after the last pixel of a clipped line the walk may stand outside
 // the buffer.
-inline void RasterWalk(const PixelBuffer& buffer, const LineWalk& walk, uint32_t value) {
+[[gnu::always_inline]] inline void RasterWalk(const PixelBuffer& buffer, const LineWalk& walk,
+                                              uint32_t value) {
     const ptrdiff_t majorUnit = walk.xMajor ? 1 : buffer.stride;
     const ptrdiff_t minorUnit = walk.xMajor ? buffer.stride : 1;
     const ptrdiff_t step = walk.majorStep * majorUnit + walk.minorStep * minorUnit;
     ptrdiff_t offset = walk.y * buffer.stride + walk.x;
-    WalkLine(walk, [&](int64_t carry) {
+    const auto setAndStep = [&](int64_t carry) __attribute__((always_inline)) {
         buffer.bits[offset] = value;
         offset += step + (minorUnit & carry);
-    });
+    };
+    WalkLine(walk, setAndStep);
 }
 
 // Sets the pixels of the line from `from` to `to` (end pixel excluded) to value, through
