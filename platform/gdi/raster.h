@@ -97,11 +97,11 @@ constexpr LineAxes AxesOf(POINT from, POINT to) {
 // step can mask an offset with it instead of branching: the carry pattern of a sloped line is
 // too irregular to predict.
 //
-// The walk, the walks of RasterLine's inside case and the step that sets the pixels are always
-// inlined: they are the inner loop of every line, and RasterLine, inlined into the seam's
-// front, then weighs with the compiler no more than the loop it is. Left as calls, or with the
-// step's state in memory, it weighed a third more, and the inlining it took from elsewhere (the
-// graph box's own calls) made the null surface's scene slower.
+// WalkLine, InsideLineWalk, RasterWalk and RasterWalk's pixel step are always inlined: they are
+// the inner loop of every line, and RasterLine, inlined into the seam's front, then weighs with
+// the compiler no more than the loop it is. Left as calls, or with the step's state in memory,
+// it weighed a third more, and the inlining that took from elsewhere (the graph box's own calls)
+// made the null surface's scene slower.
 template <class Step>
 [[gnu::always_inline]] inline void WalkLine(const LineWalk& walk, Step&& step) {
     int64_t remainder = walk.remainder;
