@@ -5,8 +5,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/gdi/pixel_target.h"
 #include "platform/qt/qt_font.h"
@@ -33,25 +35,136 @@ std::optional<PixelTarget::Order> PixelOrder(QImage::Format format) {
 
 }  // namespace
 
-// Everything that needs Qt: the painter (for texts, and for all drawing on non-image devices),
-// the font in use (made at the first text after a selection), the 32-bit copy of an image of
-// another format, and the pixel target on the image's pixels.
+// Everything that needs Qt: the painter (for texts, and for all drawing on devices without
+// pixels of their own), the font in use (made at the first text after a selection), the 32-bit
+// copy of an image of another format, and the pixel target with what it draws on.
 struct QtSurface::Painting {
+    // Where lines, rectangles and pixels go.
+    enum class Route {
+        kPixels,      // a pixel target on the device's pixels (an image, its copy, or the
+                      // 32-bit image a raster painter draws on), in place
+        kBackBuffer,  // a pixel target on a buffer of the device's pixels, put on them by
+                      // PutBackBuffer before every text and at the end
+        kRuns,        // runs of filled boxes through the painter
+        kVector,      // segments and boxes through the painter
+    };
+    Route route = Route::kRuns;
     QImage* target = nullptr;  // an image of another format, written back at the end
     QImage copy;
-    std::optional<PixelTarget> pixels;  // on an image: its pixels, or the copy's
+    std::optional<PixelTarget> pixels;
     QPainter painter;
     bool active = false;
-    bool vector = false;  // lines as segments, not as pixel runs
     int width = 0;
     int height = 0;
     std::optional<QtFont> font;
+    // The back buffer: one value per pixel of the device, row by row (backStride values per
+    // row), 0 where nothing has been drawn since it was last put on the image; everything drawn
+    // is opaque, so never 0. The image's pixel (x, y) shows the buffer's pixel ((x - origin.x) /
+    // scale, (y - origin.y) / scale), and only the image's pixels in `area` are the paint's.
+    std::vector<uint32_t> back;
+    ptrdiff_t backStride = 0;
+    QRect backUsed;           // the buffer's pixels that `area` shows
+    QImage* image = nullptr;  // the raster painter's image
+    QPoint origin;
+    int scale = 1;
+    QRegion area;
 
     void FillBox(const RECT& box, const QColor& color) {
         painter.fillRect(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
                          color);
     }
+
+    // Every pixel drawn so far on the device, before something else draws there (a text).
+    void CompletePixels() {
+        if (!pixels) return;
+        pixels->Complete();
+        if (route == Route::kBackBuffer) PutBackBuffer();
+    }
+
+    bool DrawOnRasterImage();
+    void PutBackBuffer();
 };
+
+// A raster painter on a widget (in its paint, in a grab or a render) or a pixmap draws on a
+// 32-bit image: the backing store, the pixmap's pixels, the picture grabbed into. The surface
+// then writes the pixels itself, as on an image, where the painter would: its device transform
+// takes the device's pixel (x, y) to the image's (origin + scale * (x, y)), and only the image's
+// pixels in the paint's clip region may change. When that region is one rectangle from the
+// device's top-left at one image pixel per device pixel (a whole paint, a pixmap) the pixel
+// target draws straight into the image; otherwise into a back buffer, which PutBackBuffer puts
+// on the region's pixels. Other painters (a transform that turns, a scale that is not whole, a
+// clip of the painter's own, an image of another format) keep drawing runs of filled boxes.
+bool QtSurface::Painting::DrawOnRasterImage() {
+    QPaintDevice* drawn = painter.paintEngine()->paintDevice();
+    if (drawn == nullptr || drawn->devType() != QInternal::Image || painter.hasClipping()) {
+        return false;
+    }
+    auto* onto = static_cast<QImage*>(drawn);
+    const std::optional<PixelTarget::Order> order = PixelOrder(onto->format());
+    // Another owner of the image's pixels would see them change; bits() would detach them from
+    // the painter instead.
+    if (!order || !onto->isDetached()) return false;
+    const QTransform t = painter.deviceTransform();
+    const qreal s = t.m11();
+    if (t.type() > QTransform::TxScale || s != t.m22() || s < 1 || s > 8 || s != std::floor(s) ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
+        std::fabs(t.dx()) > kUnsizedDevice || std::fabs(t.dy()) > kUnsizedDevice ||
+        int64_t{width} * static_cast<int>(s) > kUnsizedDevice ||
+        int64_t{height} * static_cast<int>(s) > kUnsizedDevice) {
+        return false;
+    }
+    image = onto;
+    scale = static_cast<int>(s);
+    origin = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    const QRegion clip = painter.paintEngine()->systemClip();
+    area = (clip.isEmpty() ? QRegion(onto->rect()) : clip) & onto->rect() &
+           QRect(origin, QSize(width * scale, height * scale));
+    auto* bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(onto->constBits()));
+    const ptrdiff_t stride = onto->bytesPerLine() / 4;
+    const QRect bounds = area.boundingRect();
+    if (area.isEmpty()) {
+        pixels.emplace(PixelBuffer{}, *order);
+    } else if (scale == 1 && area.rectCount() == 1 && bounds.topLeft() == origin) {
+        pixels.emplace(PixelBuffer{bits + origin.y() * stride + origin.x(), bounds.width(),
+                                   bounds.height(), stride},
+                       *order);
+    } else {
+        // The device's pixels the region shows, from (0, 0): the buffer ends where they do.
+        const int left = (bounds.left() - origin.x()) / scale;
+        const int top = (bounds.top() - origin.y()) / scale;
+        const int right = (bounds.right() - origin.x()) / scale + 1;
+        const int bottom = (bounds.bottom() - origin.y()) / scale + 1;
+        backUsed = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        backStride = right;
+        back.assign(static_cast<size_t>(right) * static_cast<size_t>(bottom), 0u);
+        pixels.emplace(PixelBuffer{back.data(), right, bottom, backStride}, *order);
+        route = Route::kBackBuffer;
+        return true;
+    }
+    route = Route::kPixels;
+    return true;
+}
+
+// Puts every pixel drawn into the back buffer on the image's pixels of the paint's region,
+// scale x scale image pixels for each, and empties the buffer.
+void QtSurface::Painting::PutBackBuffer() {
+    auto* bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image->constBits()));
+    const ptrdiff_t stride = image->bytesPerLine() / 4;
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const uint32_t* from = back.data() + ((y - origin.y()) / scale) * backStride;
+            uint32_t* to = bits + y * stride;
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const uint32_t value = from[(x - origin.x()) / scale];
+                if (value != 0) to[x] = value;
+            }
+        }
+    }
+    for (int y = backUsed.top(); y <= backUsed.bottom(); ++y) {
+        uint32_t* row = back.data() + y * backStride;
+        std::fill(row + backUsed.left(), row + backUsed.right() + 1, 0u);
+    }
+}
 
 QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Painting>()) {
     Painting& p = *m_painting;
@@ -84,13 +197,17 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
                          *order);
         // Pixels, lines and the clip box then go straight into the image from the seam's front.
         DrawPixelsWith(*p.pixels);
+        p.route = Painting::Route::kPixels;
     } else {
         p.active = p.painter.begin(device);
         if (!p.active) return;
-        p.vector = p.painter.paintEngine()->type() != QPaintEngine::Raster;
+        if (p.painter.paintEngine()->type() != QPaintEngine::Raster) {
+            p.route = Painting::Route::kVector;
+        }
     }
     p.width = paintOn->width() > 0 ? paintOn->width() : kUnsizedDevice;
     p.height = paintOn->height() > 0 ? paintOn->height() : kUnsizedDevice;
+    if (p.route == Painting::Route::kRuns && p.DrawOnRasterImage()) DrawPixelsWith(*p.pixels);
     if (p.active) {
         p.painter.setRenderHint(QPainter::Antialiasing, false);
         p.painter.setPen(QPen(Qt::black, 0));  // width 0: cosmetic, one pixel
@@ -101,7 +218,8 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
 
 QtSurface::~QtSurface() {
     Painting& p = *m_painting;
-    p.pixels.reset();  // completes the pixels, which may be the copy written back below
+    p.CompletePixels();
+    p.pixels.reset();  // the pixels are complete, and may be the copy written back below
     if (p.active) p.painter.end();
     if (p.target == nullptr) return;
     // Back to the image's own format; an indexed image keeps its colour table, each colour drawn
@@ -132,7 +250,7 @@ void QtSurface::OnLineTo(POINT from, POINT to) {
     if (!p.active) return;
     const LineWalk walk = ClipLine(from, to, p.width, p.height);
     if (walk.count == 0) return;
-    if (p.vector) {
+    if (p.route == Painting::Route::kVector) {
         // From the centre of the first pixel inside to the centre of the last one.
         POINT last = POINT{walk.x, walk.y};
         ForEachLinePixel(walk, [&](int x, int y) { last = POINT{x, y}; });
@@ -195,7 +313,7 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
     Painting& p = *m_painting;
-    if (p.pixels) p.pixels->Complete();  // the text goes over the pixels as they stand
+    p.CompletePixels();  // the text goes over the pixels as they stand
     if (text.empty() || !p.active) return;
     if (!p.font) {
         // Without a QGuiApplication there is no font, and no text: lines and pixels still are.

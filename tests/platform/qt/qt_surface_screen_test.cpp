@@ -1,0 +1,176 @@
+// The Qt surface on a window on screen: what a paint leaves in the window, read back from the
+// screen, against the same calls on an image, enlarged to the device's resolution. For whole
+// paints and partial ones (nothing outside the updated area may change), for texts between
+// pixels, and for a widget that does not start at its window's corner. The program runs at a
+// device pixel ratio of 1 and, under QT_SCALE_FACTOR=2, of 2 (see CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/trace_replay.h"
+#include "platform/qt/qt_surface.h"
+#include "tests/platform/gdi/gdi_reference.h"
+#include "tests/support/screen_pixels.h"
+
+namespace {
+
+using Drawing = std::function<void(HDC)>;
+
+// The drawing on a white image of that size, through the surface's own pixels.
+QImage OnImage(const Drawing& draw, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QtSurface surface(&image);
+        draw(surface.hdc());
+    }
+    return image;
+}
+
+// A widget that erases itself white and then draws, as the application's view paints.
+class DrawingWidget final : public QWidget {
+public:
+    explicit DrawingWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    Drawing draw = [](HDC) {};
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        {
+            QPainter erase(this);
+            erase.fillRect(rect(), Qt::white);
+        }
+        QtSurface surface(this);
+        draw(surface.hdc());
+    }
+};
+
+// A window with the widget 7 pixels from its left and 5 from its top, on screen.
+class OnScreen : public testing::Test {
+protected:
+    void Show(QSize size) {
+        // Twice as large as it needs: the offscreen platform's grab of a window at a device
+        // pixel ratio of 2 takes only its first width x height device pixels.
+        m_window.resize(2 * QSize(std::max(size.width(), 128), std::max(size.height(), 96)));
+        m_widget.setGeometry(QRect(QPoint(7, 5), size));
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+    // Paints the widget (or the area of it) now, with the drawing.
+    void Paint(Drawing draw, const QRect& area = QRect()) {
+        m_widget.draw = std::move(draw);
+        const int before = m_widget.paints;
+        if (area.isNull()) {
+            m_widget.repaint();
+        } else {
+            m_widget.repaint(area);
+        }
+        ASSERT_EQ(m_widget.paints, before + 1);
+    }
+    QImage Expected(const Drawing& draw) const {
+        return Enlarged(OnImage(draw, m_widget.size()), DeviceRatio(m_widget));
+    }
+
+    QWidget m_window;
+    DrawingWidget m_widget{&m_window};
+};
+
+Drawing Replaying(const std::string& script) {
+    auto trace = std::make_shared<Trace>();
+    TraceError error;
+    EXPECT_TRUE(Trace::Parse(script, trace.get(), &error)) << error.ToString();
+    return [trace](HDC dc) { trace->Replay(dc); };
+}
+
+TEST_F(OnScreen, ReferenceDrawingsShowTheImagesPixels) {
+    Show(QSize(64, 48));
+    for (int i = 0; i < kGdiReferenceCount; ++i) {
+        const GdiReference ref = LoadGdiReference(i);
+        SCOPED_TRACE(ref.name);
+        m_widget.resize(ref.width, ref.height);
+        const Drawing draw = Replaying(ref.script);
+        Paint(draw);
+        EXPECT_EQ(FirstDifference(ShownPixels(m_widget), Expected(draw)), "");
+    }
+}
+
+// A partial paint changes the pixels of its area only, whatever the drawing does outside it;
+// the areas start inside the widget, at its corner, and reach past its edges.
+TEST_F(OnScreen, PartialPaintsChangeTheirAreaOnly) {
+    Show(QSize(64, 48));
+    const Drawing before = Replaying(LoadGdiReference(3).script);
+    const Drawing after = Replaying(LoadGdiReference(5).script);
+    const struct {
+        const char* name;
+        QRegion area;
+    } cases[] = {
+        {"Inside", QRegion(13, 9, 30, 20)},
+        {"FromTheCorner", QRegion(0, 0, 40, 30)},
+        {"PastTheEdges", QRegion(50, 40, 40, 40)},
+        {"TwoBoxes", QRegion(2, 3, 10, 10) + QRegion(30, 20, 25, 9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Paint(before);
+        m_widget.draw = after;
+        const int paints = m_widget.paints;
+        m_widget.repaint(c.area);
+        ASSERT_EQ(m_widget.paints, paints + 1);
+        const int ratio = DeviceRatio(m_widget);
+        QImage expected = Expected(before);
+        const QImage changed = Expected(after);
+        QPainter painter(&expected);
+        for (const QRect& r : c.area & m_widget.rect()) {
+            const QRect device(r.topLeft() * ratio, r.size() * ratio);
+            painter.drawImage(device.topLeft(), changed, device);
+        }
+        painter.end();
+        EXPECT_EQ(FirstDifference(ShownPixels(m_widget), expected), "");
+    }
+}
+
+// A text goes over the pixels drawn before it and under those drawn after it, in every way the
+// surface can draw on the window: a whole paint, and a partial one.
+TEST_F(OnScreen, TextsLieBetweenThePixelsBeforeAndAfterThem) {
+    Show(QSize(80, 40));
+    const Drawing draw = [](HDC dc) {
+        Rectangle(dc, 2, 2, 78, 38);       // under the text
+        TextOutA(dc, 10, 8, "WWWW", 4);    // white cell, black glyphs
+        MoveToEx(dc, 0, 16, nullptr);      // over the text
+        LineTo(dc, 80, 16);
+        SetPixelBlock(dc, 60, 12, 62, 14, RGB(200, 0, 0));
+    };
+    const QRect cell(10, 8, 66, 24);  // wider and taller than the text, inside the rectangle
+    for (const QRect& area : {QRect(), QRect(5, 4, 70, 30)}) {
+        Paint(draw, area);
+        const QImage shown = ShownPixels(m_widget);
+        const QImage expected = Expected(draw);
+        const int ratio = DeviceRatio(m_widget);
+        // The text at the device's resolution: the rest is the image's, pixel for pixel.
+        QRegion text(QRect(cell.topLeft() * ratio, cell.size() * ratio));
+        text -= QRect(QPoint(0, 16 * ratio), QSize(80 * ratio, ratio));
+        text -= QRect(QPoint(60 * ratio, 12 * ratio), QSize(3 * ratio, 3 * ratio));
+        EXPECT_EQ(FirstDifference(shown, expected, text), "");
+        // Some glyph pixels, none of them on the line or the marker drawn after the text.
+        int dark = 0;
+        for (const QRect& r : text) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) dark += qGray(shown.pixel(x, y)) < 128;
+            }
+        }
+        EXPECT_GT(dark, 10 * ratio * ratio);
+    }
+}
+
+}  // namespace
