@@ -131,7 +131,7 @@ TEST_F(OnScreen, PartialPaintsChangeTheirAreaOnly) {
         QImage expected = Expected(before);
         const QImage changed = Expected(after);
         QPainter painter(&expected);
-        for (const QRect& r : c.area & m_widget.rect()) {
+        for (const QRect& r : c.area& m_widget.rect()) {
             const QRect device(r.topLeft() * ratio, r.size() * ratio);
             painter.drawImage(device.topLeft(), changed, device);
         }
@@ -145,9 +145,9 @@ TEST_F(OnScreen, PartialPaintsChangeTheirAreaOnly) {
 TEST_F(OnScreen, TextsLieBetweenThePixelsBeforeAndAfterThem) {
     Show(QSize(80, 40));
     const Drawing draw = [](HDC dc) {
-        Rectangle(dc, 2, 2, 78, 38);       // under the text
-        TextOutA(dc, 10, 8, "WWWW", 4);    // white cell, black glyphs
-        MoveToEx(dc, 0, 16, nullptr);      // over the text
+        Rectangle(dc, 2, 2, 78, 38);     // under the text
+        TextOutA(dc, 10, 8, "WWWW", 4);  // white cell, black glyphs
+        MoveToEx(dc, 0, 16, nullptr);    // over the text
         LineTo(dc, 80, 16);
         SetPixelBlock(dc, 60, 12, 62, 14, RGB(200, 0, 0));
     };
