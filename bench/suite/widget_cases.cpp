@@ -9,9 +9,11 @@
 // Each iteration is one QWidget::repaint: the paint event and putting its pixels on the window.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/childview.h"
 #include "bench/suite/support.h"
@@ -33,6 +35,19 @@ bool Painted(benchmark::State& state, int paints) {
     if (paints == static_cast<int>(state.iterations())) return true;
     state.SkipWithError("a repaint did not paint the widget");
     return false;
+}
+
+// Shows the window and waits until the window system has it on screen and has asked for its
+// first paints, so that each repaint of the case paints once.
+void ShowAndSettle(QWidget* window) {
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() != nullptr && window->windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
 class CurveWidget final : public QWidget {
@@ -67,8 +82,7 @@ private:
 
 void Curve(benchmark::State& state) {
     CurveWidget widget;
-    widget.show();
-    QCoreApplication::processEvents();
+    ShowAndSettle(&widget);
     widget.paints = 0;
     for (auto _ : state) widget.repaint();
     if (!Painted(state, widget.paints)) return;
@@ -99,8 +113,7 @@ void Scene(benchmark::State& state) {
         state.SkipWithError("the view could not be made");
         return;
     }
-    host.ShowWindow(SW_SHOW);
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ShowAndSettle(host.GetSafeHwnd());
     QWidget* client = view.GetClientWidget();
     view.paints = 0;
     for (auto _ : state) client->repaint();
