@@ -1,10 +1,10 @@
 #include "widget/gbox_widget.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QRubberBand>
 #include <QSaveFile>
@@ -175,14 +175,8 @@ void GBoxWidget::Paint(HDC hdc, GBox& box, QSize size) const {
 }
 
 void GBoxWidget::paintEvent(QPaintEvent*) {
-    if (m_frame.size() != size()) m_frame = QImage(size(), QImage::Format_RGB32);
-    if (m_frame.isNull()) return;
-    {
-        QtSurface surface(&m_frame);
-        Paint(surface.hdc(), m_box, size());
-    }
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_frame);
+    QtSurface surface(this);
+    Paint(surface.hdc(), m_box, size());
 }
 
 void GBoxWidget::wheelEvent(QWheelEvent* event) {

@@ -11,8 +11,9 @@
 //   with markerHalfSize >= 0:  then PlotMarker (range check on) at every point in its colour,
 //                              so markers lie on top of the line.
 // Calls that would change no pixel are left out, so a series of a million points costs about
-// the mapping of its points. The picture is drawn on an image of the widget's size in pixels
-// (device pixel ratio 1) and then shown.
+// the mapping of its points. The picture is drawn straight onto the widget's pixels on screen
+// (platform/qt/qt_surface.h): at a device pixel ratio of 2 each of its pixels is a 2 x 2 block
+// and the texts are drawn at the screen's resolution.
 //
 // Data. A series copies its points. Of x and y of unequal length it takes the first
 // min(x.size(), y.size()) pairs (x of 5 values and y of 3 give 3 points) and says so with
@@ -62,7 +63,6 @@
 // says why.
 
 #include <QColor>
-#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -151,5 +151,4 @@ private:
     WorldWindow m_shown;  // the window the widget itself set last
     std::unique_ptr<Drag> m_drag;
     QRubberBand* m_band = nullptr;
-    QImage m_frame;  // the picture, kept from paint to paint
 };

@@ -103,8 +103,7 @@ TEST_F(ViewOnScreen, SceneShowsTheImagesPixels) {
     QPainter(&expected).drawImage(area.topLeft(), moved, area);
     const QRegion partialIgnored =
         ratio == 1 ? QRegion() : Scaled(texts + (movedTexts & area), ratio);
-    EXPECT_EQ(FirstDifference(ShownPixels(*client), Enlarged(expected, ratio), partialIgnored),
-              "");
+    EXPECT_EQ(FirstDifference(ShownPixels(*client), Enlarged(expected, ratio), partialIgnored), "");
 }
 
 // The demo curve of many points with its markers, as the benchmark draws it, in a widget's
