@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +36,45 @@ std::optional<PixelTarget::Order> PixelOrder(QImage::Format format) {
     }
 }
 
+// One axis of a raster painter's device transform, scale >= 1: the device's pixel x covers the
+// image's pixels Edge(x) to Edge(x + 1) - 1, the box of the pixel scaled, moved and rounded
+// with halves going up, as Qt's raster painter fills a box. At scale 1 and a whole offset it is
+// x + offset; at scale 2, 2x + offset; at 1.5 the pixels cover 2, 1, 2, 1, ... image pixels.
+struct Axis {
+    qreal scale = 1;
+    qreal offset = 0;
+    int64_t Edge(int64_t x) const {
+        return static_cast<int64_t>(std::floor(static_cast<qreal>(x) * scale + offset + 0.5));
+    }
+    // The device's pixel that the image's pixel i shows: Edge(x) <= i < Edge(x + 1), so the
+    // largest x below (i + 0.5 - offset) / scale; the steps mend the quotient's rounding.
+    int64_t DevicePixel(int64_t i) const {
+        auto x =
+            static_cast<int64_t>(std::ceil((static_cast<qreal>(i) + 0.5 - offset) / scale)) - 1;
+        while (Edge(x + 1) <= i) ++x;
+        while (Edge(x) > i) --x;
+        return x;
+    }
+};
+
+// True when any of the n pixels from `row` on is not 0. Four independent sums of two pixels at
+// a time: a back buffer's row is read before every text, and one running sum of one pixel at a
+// time waited on itself (a third of the paint at a ratio of 2).
+bool AnyDrawn(const uint32_t* row, int n) {
+    uint64_t a = 0, b = 0, c = 0, d = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w[4];
+        std::memcpy(w, row + i, sizeof w);
+        a |= w[0];
+        b |= w[1];
+        c |= w[2];
+        d |= w[3];
+    }
+    for (; i < n; ++i) a |= row[i];
+    return (a | b | c | d) != 0;
+}
+
 }  // namespace
 
 // Everything that needs Qt: the painter (for texts, and for all drawing on devices without
@@ -57,43 +99,52 @@ struct QtSurface::Painting {
     int width = 0;
     int height = 0;
     std::optional<QtFont> font;
+    // On a raster painter's image (DrawOnRasterImage): the image, and the image's pixels the
+    // paint may change, and their bounds.
+    QImage* image = nullptr;
+    QRegion area;
+    QRect bounds;
     // The back buffer: one value per pixel of the device, row by row (backStride values per
     // row), 0 where nothing has been drawn since it was last put on the image; everything drawn
-    // is opaque, so never 0. The image's pixel (x, y) shows the buffer's pixel ((x - origin.x) /
-    // scale, (y - origin.y) / scale), and only the image's pixels in `area` are the paint's.
-    std::vector<uint32_t> back;
+    // is opaque, so never 0. The device's pixel (x, y) covers the image's pixels columnEdge[x]
+    // to columnEdge[x + 1] - 1 of rows rowEdge[y] to rowEdge[y + 1] - 1.
+    // From calloc: memory the system hands out zeroed is not written again, and rows nothing
+    // is drawn on are never touched.
+    std::unique_ptr<uint32_t[], decltype(&std::free)> back{nullptr, &std::free};
     ptrdiff_t backStride = 0;
-    QRect backUsed;           // the buffer's pixels that `area` shows
-    QImage* image = nullptr;  // the raster painter's image
-    QPoint origin;
-    int scale = 1;
-    QRegion area;
+    QRect backUsed;  // the buffer's pixels that `area` shows
+    Axis columns;
+    Axis rows;
+    std::vector<int> columnEdge;
+    std::vector<int> rowEdge;
+    std::vector<int> drawnRows;  // of the buffer, while it is put on the image
 
     void FillBox(const RECT& box, const QColor& color) {
         painter.fillRect(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
                          color);
     }
 
-    // Every pixel drawn so far on the device, before something else draws there (a text).
-    void CompletePixels() {
+    // Every pixel drawn so far on the device, or at least those in the box (of the device's
+    // pixels), before something else draws there (a text).
+    void CompletePixels(const QRect& box = QRect()) {
         if (!pixels) return;
         pixels->Complete();
-        if (route == Route::kBackBuffer) PutBackBuffer();
+        if (route == Route::kBackBuffer) PutBackBuffer(box);
     }
 
     bool DrawOnRasterImage();
-    void PutBackBuffer();
+    void PutBackBuffer(const QRect& box);
 };
 
 // A raster painter on a widget (in its paint, in a grab or a render) or a pixmap draws on a
 // 32-bit image: the backing store, the pixmap's pixels, the picture grabbed into. The surface
 // then writes the pixels itself, as on an image, where the painter would: its device transform
-// takes the device's pixel (x, y) to the image's (origin + scale * (x, y)), and only the image's
+// takes each pixel of the device to a box of the image's pixels (Axis), and only the image's
 // pixels in the paint's clip region may change. When that region is one rectangle from the
 // device's top-left at one image pixel per device pixel (a whole paint, a pixmap) the pixel
 // target draws straight into the image; otherwise into a back buffer, which PutBackBuffer puts
-// on the region's pixels. Other painters (a transform that turns, a scale that is not whole, a
-// clip of the painter's own, an image of another format) keep drawing runs of filled boxes.
+// on the region's pixels. Other painters (a transform that turns or shrinks, a clip of the
+// painter's own, an image of another format) keep drawing runs of filled boxes.
 bool QtSurface::Painting::DrawOnRasterImage() {
     QPaintDevice* drawn = painter.paintEngine()->paintDevice();
     if (drawn == nullptr || drawn->devType() != QInternal::Image || painter.hasClipping()) {
@@ -105,64 +156,122 @@ bool QtSurface::Painting::DrawOnRasterImage() {
     // the painter instead.
     if (!order || !onto->isDetached()) return false;
     const QTransform t = painter.deviceTransform();
-    const qreal s = t.m11();
-    if (t.type() > QTransform::TxScale || s != t.m22() || s < 1 || s > 8 || s != std::floor(s) ||
-        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
-        std::fabs(t.dx()) > kUnsizedDevice || std::fabs(t.dy()) > kUnsizedDevice ||
-        int64_t{width} * static_cast<int>(s) > kUnsizedDevice ||
-        int64_t{height} * static_cast<int>(s) > kUnsizedDevice) {
+    const auto usable = [](qreal scale, qreal offset, int size) {
+        return scale >= 1 && scale <= 8 && std::fabs(offset) <= kUnsizedDevice &&
+               size * scale <= kUnsizedDevice;
+    };
+    if (t.type() > QTransform::TxScale || !usable(t.m11(), t.dx(), width) ||
+        !usable(t.m22(), t.dy(), height)) {
         return false;
     }
     image = onto;
-    scale = static_cast<int>(s);
-    origin = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    const Axis x{t.m11(), t.dx()};
+    const Axis y{t.m22(), t.dy()};
+    const QRect device(
+        QPoint(static_cast<int>(x.Edge(0)), static_cast<int>(y.Edge(0))),
+        QPoint(static_cast<int>(x.Edge(width) - 1), static_cast<int>(y.Edge(height) - 1)));
     const QRegion clip = painter.paintEngine()->systemClip();
-    area = (clip.isEmpty() ? QRegion(onto->rect()) : clip) & onto->rect() &
-           QRect(origin, QSize(width * scale, height * scale));
+    area = (clip.isEmpty() ? QRegion(onto->rect()) : clip) & onto->rect() & device;
     auto* bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(onto->constBits()));
     const ptrdiff_t stride = onto->bytesPerLine() / 4;
-    const QRect bounds = area.boundingRect();
+    bounds = area.boundingRect();
+    // One image pixel per device pixel: scale 1 and a whole offset.
+    const bool oneToOne = x.scale == 1 && y.scale == 1 && x.offset == std::floor(x.offset) &&
+                          y.offset == std::floor(y.offset);
+    route = Route::kPixels;
     if (area.isEmpty()) {
         pixels.emplace(PixelBuffer{}, *order);
-    } else if (scale == 1 && area.rectCount() == 1 && bounds.topLeft() == origin) {
-        pixels.emplace(PixelBuffer{bits + origin.y() * stride + origin.x(), bounds.width(),
+    } else if (oneToOne && area.rectCount() == 1 && bounds.topLeft() == device.topLeft()) {
+        pixels.emplace(PixelBuffer{bits + bounds.top() * stride + bounds.left(), bounds.width(),
                                    bounds.height(), stride},
                        *order);
     } else {
-        // The device's pixels the region shows, from (0, 0): the buffer ends where they do.
-        const int left = (bounds.left() - origin.x()) / scale;
-        const int top = (bounds.top() - origin.y()) / scale;
-        const int right = (bounds.right() - origin.x()) / scale + 1;
-        const int bottom = (bounds.bottom() - origin.y()) / scale + 1;
-        backUsed = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-        backStride = right;
-        back.assign(static_cast<size_t>(right) * static_cast<size_t>(bottom), 0u);
-        pixels.emplace(PixelBuffer{back.data(), right, bottom, backStride}, *order);
+        // The device's pixels that the region's bounds show; the buffer holds the device's
+        // pixels from (0, 0) to the last of them.
+        columns = x;
+        rows = y;
+        backUsed = QRect(QPoint(static_cast<int>(x.DevicePixel(bounds.left())),
+                                static_cast<int>(y.DevicePixel(bounds.top()))),
+                         QPoint(static_cast<int>(x.DevicePixel(bounds.right())),
+                                static_cast<int>(y.DevicePixel(bounds.bottom()))));
+        for (int i = 0; i <= backUsed.right() + 1; ++i) {
+            columnEdge.push_back(static_cast<int>(x.Edge(i)));
+        }
+        for (int i = 0; i <= backUsed.bottom() + 1; ++i) {
+            rowEdge.push_back(static_cast<int>(y.Edge(i)));
+        }
+        backStride = backUsed.right() + 1;
+        back.reset(static_cast<uint32_t*>(std::calloc(
+            static_cast<size_t>(backStride) * static_cast<size_t>(backUsed.bottom() + 1),
+            sizeof(uint32_t))));
+        if (back == nullptr) {  // out of memory: drawn through the painter instead
+            route = Route::kRuns;
+            return false;
+        }
+        pixels.emplace(
+            PixelBuffer{back.get(), backUsed.right() + 1, backUsed.bottom() + 1, backStride},
+            *order);
         route = Route::kBackBuffer;
-        return true;
     }
-    route = Route::kPixels;
     return true;
 }
 
-// Puts every pixel drawn into the back buffer on the image's pixels of the paint's region,
-// scale x scale image pixels for each, and empties the buffer.
-void QtSurface::Painting::PutBackBuffer() {
+// Puts the pixels drawn into the back buffer inside the box (of the device's pixels; all of
+// them for a null box) on the image's pixels of the paint's region, each on the image's pixels
+// it covers, and takes them out of the buffer. Before a text only the pixels under it need to
+// be on the image, since the text changes no other; the rest wait in the buffer, to go on the
+// image with what is drawn later, until the paint ends. Rows with nothing drawn are passed over
+// at the cost of reading them.
+void QtSurface::Painting::PutBackBuffer(const QRect& box) {
+    QRect used = backUsed;
+    if (!box.isNull()) used &= box;
+    if (used.isEmpty()) return;
+    const QRegion onto = area & QRect(QPoint(columnEdge[static_cast<size_t>(used.left())],
+                                             rowEdge[static_cast<size_t>(used.top())]),
+                                      QPoint(columnEdge[static_cast<size_t>(used.right()) + 1] - 1,
+                                             rowEdge[static_cast<size_t>(used.bottom()) + 1] - 1));
     auto* bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image->constBits()));
     const ptrdiff_t stride = image->bytesPerLine() / 4;
-    for (const QRect& r : area) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const uint32_t* from = back.data() + ((y - origin.y()) / scale) * backStride;
-            uint32_t* to = bits + y * stride;
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const uint32_t value = from[(x - origin.x()) / scale];
-                if (value != 0) to[x] = value;
+    drawnRows.clear();
+    for (const QRect& r : onto) {
+        const auto left = static_cast<int>(columns.DevicePixel(r.left()));
+        const auto right = static_cast<int>(columns.DevicePixel(r.right()));
+        const auto top = static_cast<int>(rows.DevicePixel(r.top()));
+        const auto bottom = static_cast<int>(rows.DevicePixel(r.bottom()));
+        for (int y = top; y <= bottom; ++y) {
+            const uint32_t* row = back.get() + y * backStride;
+            if (!AnyDrawn(row + left, right - left + 1)) continue;
+            drawnRows.push_back(y);
+            const int first = std::max(rowEdge[static_cast<size_t>(y)], r.top());
+            const int last = std::min(rowEdge[static_cast<size_t>(y) + 1] - 1, r.bottom());
+            uint32_t* const firstRow = bits + first * stride;
+            // Each run of drawn pixels goes on the first image row they cover, and from there as
+            // one copy on the others.
+            for (int x = left; x <= right;) {
+                if (row[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                const int run = x;
+                for (; x <= right && row[x] != 0; ++x) {
+                    const int from = std::max(columnEdge[static_cast<size_t>(x)], r.left());
+                    const int to = std::min(columnEdge[static_cast<size_t>(x) + 1], r.right() + 1);
+                    std::fill(firstRow + from, firstRow + to, row[x]);
+                }
+                const int from = std::max(columnEdge[static_cast<size_t>(run)], r.left());
+                const int to = std::min(columnEdge[static_cast<size_t>(x)], r.right() + 1);
+                for (int i = first + 1; i <= last; ++i) {
+                    std::memcpy(bits + i * stride + from, firstRow + from,
+                                static_cast<size_t>(to - from) * sizeof(uint32_t));
+                }
             }
         }
     }
-    for (int y = backUsed.top(); y <= backUsed.bottom(); ++y) {
-        uint32_t* row = back.data() + y * backStride;
-        std::fill(row + backUsed.left(), row + backUsed.right() + 1, 0u);
+    // Out of the buffer only once every part of the region has had them: a pixel may cover
+    // image pixels of two of its rectangles.
+    for (int y : drawnRows) {
+        uint32_t* row = back.get() + y * backStride;
+        std::fill(row + used.left(), row + used.right() + 1, 0u);
     }
 }
 
@@ -313,7 +422,6 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
     Painting& p = *m_painting;
-    p.CompletePixels();  // the text goes over the pixels as they stand
     if (text.empty() || !p.active) return;
     if (!p.font) {
         // Without a QGuiApplication there is no font, and no text: lines and pixels still are.
@@ -340,6 +448,17 @@ void QtSurface::OnTextOut(int x, int y, std::string_view text) {
         int64_t{y} - reach > p.height) {
         return;
     }
+    // The text goes over the pixels as they stand: those it may cover, its cell with a margin of
+    // a cell's height for overhanging glyphs, in any rotation the square it can turn in.
+    const int64_t around = f.angle == 0 ? margin : reach;
+    const int64_t across = f.angle == 0 ? advance : 0;
+    const int64_t down = f.angle == 0 ? f.cellHeight : 0;
+    const auto device = [](int64_t v, int size) {
+        return static_cast<int>(std::clamp<int64_t>(v, -1, size));
+    };
+    p.CompletePixels(
+        QRect(QPoint(device(x - around, p.width), device(y - around, p.height)),
+              QPoint(device(x + across + around, p.width), device(y + down + around, p.height))));
     if (f.angle == 0) {
         p.painter.fillRect(QRect(x, y, advance, f.cellHeight), Qt::white);
         p.painter.drawText(x, y + f.ascent, s);

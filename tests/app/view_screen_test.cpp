@@ -1,8 +1,8 @@
 // The demo view and a plotted curve on a window on screen, read back from the screen, against
 // the same drawing on an image enlarged to the device's resolution: whole paints and a partial
-// one. The program runs at a device pixel ratio of 1 and, under QT_SCALE_FACTOR=2, of 2 (see
-// CMakeLists.txt); at 2 the texts are drawn at the device's resolution, so their cells are left
-// out of the comparison there.
+// one. The program runs at a device pixel ratio of 1 and again under QT_SCALE_FACTOR=2 and 1.5
+// (see CMakeLists.txt); there the texts are drawn at the device's resolution, so their cells are
+// left out of the comparison.
 
 #include <gtest/gtest.h>
 
@@ -44,12 +44,6 @@ protected:
     void OnSelectFont(const LogicalFont&) override {}
 };
 
-QRegion Scaled(const QRegion& region, int ratio) {
-    QRegion out;
-    for (const QRect& r : region) out += QRect(r.topLeft() * ratio, r.size() * ratio);
-    return out;
-}
-
 class ViewOnScreen : public testing::Test {
 protected:
     void SetUp() override {
@@ -86,13 +80,13 @@ protected:
 // the moved box.
 TEST_F(ViewOnScreen, SceneShowsTheImagesPixels) {
     QWidget* client = m_view.GetClientWidget();
-    const int ratio = DeviceRatio(*client);
+    const bool oneToOne = client->devicePixelRatioF() == 1;
     QRegion texts;
     const QImage before = SceneOnImage(&texts);
     client->repaint();
     // At a ratio of 1 the texts are the image's too.
-    const QRegion ignored = ratio == 1 ? QRegion() : Scaled(texts, ratio);
-    EXPECT_EQ(FirstDifference(ShownPixels(*client), Enlarged(before, ratio), ignored), "");
+    const QRegion ignored = oneToOne ? QRegion() : DeviceRegion(*client, texts);
+    EXPECT_EQ(FirstDifference(ShownPixels(*client), OnDevice(before, *client), ignored), "");
 
     m_demo.m_box.SetScreenPercent(10, 20, 60, 80);
     QRegion movedTexts;
@@ -102,8 +96,9 @@ TEST_F(ViewOnScreen, SceneShowsTheImagesPixels) {
     QImage expected = before;
     QPainter(&expected).drawImage(area.topLeft(), moved, area);
     const QRegion partialIgnored =
-        ratio == 1 ? QRegion() : Scaled(texts + (movedTexts & area), ratio);
-    EXPECT_EQ(FirstDifference(ShownPixels(*client), Enlarged(expected, ratio), partialIgnored), "");
+        oneToOne ? QRegion() : DeviceRegion(*client, texts + (movedTexts & area));
+    EXPECT_EQ(FirstDifference(ShownPixels(*client), OnDevice(expected, *client), partialIgnored),
+              "");
 }
 
 // The demo curve of many points with its markers, as the benchmark draws it, in a widget's
@@ -150,14 +145,13 @@ TEST(CurveOnScreen, ShowsTheImagesPixels) {
         QtSurface surface(&image);
         CurveWidget::Draw(surface.hdc(), widget.size());
     }
-    const int ratio = DeviceRatio(widget);
     for (const QRect& area : {QRect(), QRect(333, 100, 200, 300)}) {
         if (area.isNull()) {
             widget.repaint();
         } else {
             widget.repaint(area);
         }
-        EXPECT_EQ(FirstDifference(ShownPixels(widget), Enlarged(image, ratio)), "");
+        EXPECT_EQ(FirstDifference(ShownPixels(widget), OnDevice(image, widget)), "");
     }
 }
 

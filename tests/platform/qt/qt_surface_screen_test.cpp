@@ -2,7 +2,7 @@
 // screen, against the same calls on an image, enlarged to the device's resolution. For whole
 // paints and partial ones (nothing outside the updated area may change), for texts between
 // pixels, and for a widget that does not start at its window's corner. The program runs at a
-// device pixel ratio of 1 and, under QT_SCALE_FACTOR=2, of 2 (see CMakeLists.txt).
+// device pixel ratio of 1 and again under QT_SCALE_FACTOR=2 and 1.5 (see CMakeLists.txt).
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ protected:
         ASSERT_EQ(m_widget.paints, before + 1);
     }
     QImage Expected(const Drawing& draw) const {
-        return Enlarged(OnImage(draw, m_widget.size()), DeviceRatio(m_widget));
+        return OnDevice(OnImage(draw, m_widget.size()), m_widget);
     }
 
     QWidget m_window;
@@ -127,15 +127,12 @@ TEST_F(OnScreen, PartialPaintsChangeTheirAreaOnly) {
         const int paints = m_widget.paints;
         m_widget.repaint(c.area);
         ASSERT_EQ(m_widget.paints, paints + 1);
-        const int ratio = DeviceRatio(m_widget);
-        QImage expected = Expected(before);
-        const QImage changed = Expected(after);
+        QImage expected = OnImage(before, m_widget.size());
+        const QImage changed = OnImage(after, m_widget.size());
         QPainter painter(&expected);
-        for (const QRect& r : c.area& m_widget.rect()) {
-            const QRect device(r.topLeft() * ratio, r.size() * ratio);
-            painter.drawImage(device.topLeft(), changed, device);
-        }
+        for (const QRect& r : c.area) painter.drawImage(r.topLeft(), changed, r);
         painter.end();
+        expected = OnDevice(expected, m_widget);
         EXPECT_EQ(FirstDifference(ShownPixels(m_widget), expected), "");
     }
 }
@@ -151,16 +148,14 @@ TEST_F(OnScreen, TextsLieBetweenThePixelsBeforeAndAfterThem) {
         LineTo(dc, 80, 16);
         SetPixelBlock(dc, 60, 12, 62, 14, RGB(200, 0, 0));
     };
-    const QRect cell(10, 8, 66, 24);  // wider and taller than the text, inside the rectangle
+    const QRect cell(8, 6, 68, 26);  // wider and taller than the text, inside the rectangle
     for (const QRect& area : {QRect(), QRect(5, 4, 70, 30)}) {
         Paint(draw, area);
         const QImage shown = ShownPixels(m_widget);
         const QImage expected = Expected(draw);
-        const int ratio = DeviceRatio(m_widget);
         // The text at the device's resolution: the rest is the image's, pixel for pixel.
-        QRegion text(QRect(cell.topLeft() * ratio, cell.size() * ratio));
-        text -= QRect(QPoint(0, 16 * ratio), QSize(80 * ratio, ratio));
-        text -= QRect(QPoint(60 * ratio, 12 * ratio), QSize(3 * ratio, 3 * ratio));
+        const QRegion text =
+            DeviceRegion(m_widget, QRegion(cell) - QRect(0, 16, 80, 1) - QRect(60, 12, 3, 3));
         EXPECT_EQ(FirstDifference(shown, expected, text), "");
         // Some glyph pixels, none of them on the line or the marker drawn after the text.
         int dark = 0;
@@ -169,7 +164,7 @@ TEST_F(OnScreen, TextsLieBetweenThePixelsBeforeAndAfterThem) {
                 for (int x = r.left(); x <= r.right(); ++x) dark += qGray(shown.pixel(x, y)) < 128;
             }
         }
-        EXPECT_GT(dark, 10 * ratio * ratio);
+        EXPECT_GT(dark, 10);
     }
 }
 
