@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/gdi/pixel_target.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
@@ -57,10 +61,20 @@ struct Axis {
     }
 };
 
+// Sets the pixels from `from` up to `to` to value, four at a time: the compiler's own loop stores
+// one at a time in the build users make, and a back buffer's fills go through here.
+void FillPixels(uint32_t* from, uint32_t* to, uint32_t value) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; to - from >= 4; from += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(from), four);
+#endif
+    for (; from < to; ++from) *from = value;
+}
+
 // True when any of the n pixels from `row` on is not 0. Four independent sums of two pixels at
 // a time: a back buffer's row is read before every text, and one running sum of one pixel at a
 // time waited on itself (a third of the paint at a ratio of 2).
-bool AnyDrawn(const uint32_t* row, int n) {
+[[gnu::always_inline]] inline bool AnyDrawn(const uint32_t* row, int n) {
     uint64_t a = 0, b = 0, c = 0, d = 0;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -74,6 +88,42 @@ bool AnyDrawn(const uint32_t* row, int n) {
     for (; i < n; ++i) a |= row[i];
     return (a | b | c | d) != 0;
 }
+
+// The memory of back buffers, kept zeroed from one paint to the next: zeroing a buffer of the
+// window's size anew for every paint cost as much as putting the paint's pixels on the image. A
+// paint takes it (a paint inside another gets memory of its own) and gives it back all zero.
+class ZeroedPixels {
+public:
+    using Memory = std::unique_ptr<uint32_t[], decltype(&std::free)>;
+
+    // At least `count` pixels, all 0; null when there is no memory for them.
+    static Memory Take(size_t count, size_t* size) {
+        Memory& kept = Kept();
+        if (kept != nullptr && KeptSize() >= count) {
+            *size = KeptSize();
+            return std::move(kept);
+        }
+        kept.reset();
+        *size = count;
+        return Memory(static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t))), &std::free);
+    }
+    // Memory whose pixels are all 0 again, for the next paint.
+    static void GiveBack(Memory memory, size_t size) {
+        if (Kept() != nullptr && KeptSize() >= size) return;
+        Kept() = std::move(memory);
+        KeptSize() = size;
+    }
+
+private:
+    static Memory& Kept() {
+        thread_local Memory memory(nullptr, &std::free);
+        return memory;
+    }
+    static size_t& KeptSize() {
+        thread_local size_t size = 0;
+        return size;
+    }
+};
 
 }  // namespace
 
@@ -108,9 +158,8 @@ struct QtSurface::Painting {
     // row), 0 where nothing has been drawn since it was last put on the image; everything drawn
     // is opaque, so never 0. The device's pixel (x, y) covers the image's pixels columnEdge[x]
     // to columnEdge[x + 1] - 1 of rows rowEdge[y] to rowEdge[y + 1] - 1.
-    // From calloc: memory the system hands out zeroed is not written again, and rows nothing
-    // is drawn on are never touched.
-    std::unique_ptr<uint32_t[], decltype(&std::free)> back{nullptr, &std::free};
+    ZeroedPixels::Memory back{nullptr, &std::free};
+    size_t backSize = 0;
     ptrdiff_t backStride = 0;
     QRect backUsed;  // the buffer's pixels that `area` shows
     Axis columns;
@@ -134,6 +183,7 @@ struct QtSurface::Painting {
 
     bool DrawOnRasterImage();
     void PutBackBuffer(const QRect& box);
+    void GiveBackBuffer();
 };
 
 // A raster painter on a widget (in its paint, in a grab or a render) or a pixmap draws on a
@@ -201,9 +251,9 @@ bool QtSurface::Painting::DrawOnRasterImage() {
             rowEdge.push_back(static_cast<int>(y.Edge(i)));
         }
         backStride = backUsed.right() + 1;
-        back.reset(static_cast<uint32_t*>(std::calloc(
+        back = ZeroedPixels::Take(
             static_cast<size_t>(backStride) * static_cast<size_t>(backUsed.bottom() + 1),
-            sizeof(uint32_t))));
+            &backSize);
         if (back == nullptr) {  // out of memory: drawn through the painter instead
             route = Route::kRuns;
             return false;
@@ -244,25 +294,30 @@ void QtSurface::Painting::PutBackBuffer(const QRect& box) {
             drawnRows.push_back(y);
             const int first = std::max(rowEdge[static_cast<size_t>(y)], r.top());
             const int last = std::min(rowEdge[static_cast<size_t>(y) + 1] - 1, r.bottom());
-            uint32_t* const firstRow = bits + first * stride;
-            // Each run of drawn pixels goes on the first image row they cover, and from there as
-            // one copy on the others.
+            // Each run of one colour (a fill, a line's run) as one box of the image's pixels.
             for (int x = left; x <= right;) {
-                if (row[x] == 0) {
+                // Undrawn pixels, two at a time.
+                for (uint64_t pair = 0; x + 2 <= right + 1; x += 2) {
+                    std::memcpy(&pair, row + x, sizeof pair);
+                    if (pair != 0) break;
+                }
+                if (x > right) break;
+                const uint32_t value = row[x];
+                if (value == 0) {
                     ++x;
                     continue;
                 }
                 const int run = x;
-                for (; x <= right && row[x] != 0; ++x) {
-                    const int from = std::max(columnEdge[static_cast<size_t>(x)], r.left());
-                    const int to = std::min(columnEdge[static_cast<size_t>(x) + 1], r.right() + 1);
-                    std::fill(firstRow + from, firstRow + to, row[x]);
+                const uint64_t twice = (uint64_t{value} << 32) | value;
+                for (uint64_t pair = 0; x + 2 <= right + 1; x += 2) {
+                    std::memcpy(&pair, row + x, sizeof pair);
+                    if (pair != twice) break;
                 }
+                while (x <= right && row[x] == value) ++x;
                 const int from = std::max(columnEdge[static_cast<size_t>(run)], r.left());
                 const int to = std::min(columnEdge[static_cast<size_t>(x)], r.right() + 1);
-                for (int i = first + 1; i <= last; ++i) {
-                    std::memcpy(bits + i * stride + from, firstRow + from,
-                                static_cast<size_t>(to - from) * sizeof(uint32_t));
+                for (int i = first; i <= last; ++i) {
+                    FillPixels(bits + i * stride + from, bits + i * stride + to, value);
                 }
             }
         }
@@ -273,6 +328,23 @@ void QtSurface::Painting::PutBackBuffer(const QRect& box) {
         uint32_t* row = back.get() + y * backStride;
         std::fill(row + used.left(), row + used.right() + 1, 0u);
     }
+}
+
+// Once the paint's pixels are on the image: the buffer's memory back, zeroed where anything was
+// drawn (outside the paint's region too).
+void QtSurface::Painting::GiveBackBuffer() {
+    // A region of one rectangle from the buffer's corner has had all of it put on the image, and
+    // zeroed.
+    if (area.rectCount() == 1 && backUsed.topLeft() == QPoint(0, 0)) {
+        ZeroedPixels::GiveBack(std::move(back), backSize);
+        return;
+    }
+    const int rowCount = backUsed.bottom() + 1;
+    for (int y = 0; y < rowCount; ++y) {
+        uint32_t* row = back.get() + y * backStride;
+        if (AnyDrawn(row, static_cast<int>(backStride))) std::fill(row, row + backStride, 0u);
+    }
+    ZeroedPixels::GiveBack(std::move(back), backSize);
 }
 
 QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Painting>()) {
@@ -329,6 +401,7 @@ QtSurface::~QtSurface() {
     Painting& p = *m_painting;
     p.CompletePixels();
     p.pixels.reset();  // the pixels are complete, and may be the copy written back below
+    if (p.back != nullptr) p.GiveBackBuffer();
     if (p.active) p.painter.end();
     if (p.target == nullptr) return;
     // Back to the image's own format; an indexed image keeps its colour table, each colour drawn
