@@ -4,16 +4,22 @@
 #include <cstdint>
 #include <limits>
 
+// The sum of RoundToPixel whose magnitude is 2^31 or more, or NaN: kept out of the usual pixel's
+// path, which it would otherwise lengthen in every plotting loop.
+[[gnu::cold, gnu::noinline]] constexpr int32_t SaturatedPixel(double sum) {
+    // Truncation keeps every sum in (-2^31 - 1, 2^31) inside the range; NaN fails both tests.
+    if (sum > -2147483649.0 && sum < 2147483648.0) return static_cast<int32_t>(sum);
+    if (sum >= 2147483648.0) return std::numeric_limits<int32_t>::max();
+    if (sum <= -2147483649.0) return std::numeric_limits<int32_t>::min();
+    return 0;  // NaN
+}
+
 // Rounds a pixel value the graph box's way: adds 0.5 and truncates toward zero, so 2.5 gives 3
 // and -26.67 gives -26 (not -27). Values whose sum lies beyond the signed 32-bit range saturate
 // to the nearest limit (+infinity gives 2147483647, -infinity -2147483648); NaN gives 0.
 constexpr int32_t RoundToPixel(double value) {
     const double sum = value + 0.5;
     // The usual pixel, in one test: |sum| < 2^31 (NaN fails it).
-    if (__builtin_fabs(sum) < 2147483648.0) return static_cast<int32_t>(sum);
-    // Truncation keeps every sum in (-2^31 - 1, 2^31) inside the range; NaN fails both tests.
-    if (sum > -2147483649.0 && sum < 2147483648.0) return static_cast<int32_t>(sum);
-    if (sum >= 2147483648.0) return std::numeric_limits<int32_t>::max();
-    if (sum <= -2147483649.0) return std::numeric_limits<int32_t>::min();
-    return 0;  // NaN
+    if (__builtin_fabs(sum) < 2147483648.0) [[likely]] return static_cast<int32_t>(sum);
+    return SaturatedPixel(sum);
 }
