@@ -126,10 +126,14 @@ private:
         uint32_t* row = m_pixels.bits + top * stride + left;
         const uint64_t pair = (uint64_t{value} << 32) | value;
         if (width == 3 && height == 3) {
-            for (int k = 0; k < 3; ++k) {
-                std::memcpy(row + k * stride, &pair, sizeof pair);
-                std::memcpy(row + k * stride + 1, &pair, sizeof pair);
-            }
+            uint32_t* const second = row + stride;
+            uint32_t* const third = second + stride;
+            std::memcpy(row, &pair, sizeof pair);
+            std::memcpy(row + 1, &pair, sizeof pair);
+            std::memcpy(second, &pair, sizeof pair);
+            std::memcpy(second + 1, &pair, sizeof pair);
+            std::memcpy(third, &pair, sizeof pair);
+            std::memcpy(third + 1, &pair, sizeof pair);
             return;
         }
         uint32_t* const end = row + height * stride;
