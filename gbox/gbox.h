@@ -259,7 +259,6 @@ inline void GBox::LineToWorld(HDC hdc, double x, double y, int rangeCheck) {
     if (!m_visible) return;
     if (rangeCheck && !InWorld(x, y)) return;
     const POINT p = MapToPixel(x, y);
-    MoveToEx(hdc, m_penPos.x, m_penPos.y, nullptr);
-    LineTo(hdc, p.x, p.y);
+    LineFromTo(hdc, m_penPos, p);
     m_penPos = p;
 }

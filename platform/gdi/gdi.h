@@ -6,8 +6,8 @@
 // Coordinates are signed 32-bit surface pixels, x growing right and y growing down. Any value of
 // that range is allowed; the surface clips. A null handle makes every call do nothing.
 //
-// The calls a plot makes per point (MoveToEx, LineTo, SetPixel, SetPixelBlock, SetPixelSquare,
-// GetClipBox) are
+// The calls a plot makes per point (MoveToEx, LineTo, LineFromTo, SetPixel, SetPixelBlock,
+// SetPixelSquare, GetClipBox) are
 // inline: on a surface with a pixel target they compile, where they are called, to the pixel
 // work alone, and only the branch to the hooks is a call (surface.cpp).
 
@@ -28,6 +28,12 @@ inline BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous);
 // Draws a line in the pen from the current position to (x, y), end pixel excluded, and makes
 // (x, y) the current position. Returns TRUE.
 inline BOOL LineTo(HDC hdc, int x, int y);
+
+// MoveToEx(hdc, from.x, from.y, nullptr) followed by LineTo(hdc, to.x, to.y), in one call: the
+// same pixels, the same calls to a surface without a pixel target (a move, then a line), and the
+// current position ends at `to`. For a caller that keeps its own pen and lends it to the surface
+// for each line (the graph box). Returns TRUE.
+inline BOOL LineFromTo(HDC hdc, POINT from, POINT to);
 
 // Sets the pixel to the colour; outside the surface it does nothing. Returns the colour.
 inline COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
@@ -71,6 +77,7 @@ struct SurfaceFront {
     static RECT ClipBoxHook(HDC hdc);
     static void MoveToHook(HDC hdc);
     static void LineToHook(HDC hdc, POINT to);
+    static void LineFromToHook(HDC hdc, POINT from, POINT to);
     static void SetPixelHook(HDC hdc, int x, int y, COLORREF color);
     static void SetPixelBlockHook(HDC hdc, const RECT& block, COLORREF color);
     static void SetPixelSquareHook(HDC hdc, int x, int y, int halfSize, COLORREF color);
@@ -102,6 +109,17 @@ inline BOOL LineTo(HDC hdc, int x, int y) {
         SurfaceFront::LineToHook(hdc, to);
     }
     position = to;
+    return TRUE;
+}
+
+inline BOOL LineFromTo(HDC hdc, POINT from, POINT to) {
+    if (hdc == nullptr) return FALSE;
+    if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
+        pixels->Line(from, to);
+        SurfaceFront::Position(hdc) = to;
+    } else {
+        SurfaceFront::LineFromToHook(hdc, from, to);
+    }
     return TRUE;
 }
 

@@ -47,6 +47,13 @@ void SurfaceFront::MoveToHook(HDC hdc) { hdc->OnMoveTo(hdc->m_position); }
 
 void SurfaceFront::LineToHook(HDC hdc, POINT to) { hdc->OnLineTo(hdc->m_position, to); }
 
+void SurfaceFront::LineFromToHook(HDC hdc, POINT from, POINT to) {
+    hdc->m_position = from;
+    hdc->OnMoveTo(from);
+    hdc->OnLineTo(from, to);
+    hdc->m_position = to;
+}
+
 void SurfaceFront::SetPixelHook(HDC hdc, int x, int y, COLORREF color) {
     hdc->OnSetPixel(x, y, color);
 }
