@@ -201,7 +201,8 @@ private:
     // The pixel of a world point by the mapping alone: WorldToPixel once its caller has made the
     // visibility and range tests.
     POINT MapToPixel(double x, double y) const {
-        return POINT{RoundToPixel(x * m_xScale - m_xOffset), RoundToPixel(y * m_yScale - m_yOffset)};
+        return POINT{RoundToPixel(x * m_xScale - m_xOffset),
+                     RoundToPixel(y * m_yScale - m_yOffset)};
     }
 
     POINT m_penPos;    // Start of the next pen line, in client pixels.

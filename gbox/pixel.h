@@ -30,11 +30,11 @@ constexpr int32_t RoundToPixel(double value) {
         // lowest value, so the usual pixel needs no test of its own: one comparison sends the
         // rest (and a sum that truncates to the lowest value itself) to SaturatedPixel.
         const int32_t truncated = _mm_cvttsd_si32(_mm_set_sd(sum));
-        if (truncated != std::numeric_limits<int32_t>::min()) [[likely]] return truncated;
+        if (truncated != std::numeric_limits<int32_t>::min()) return truncated;
         return SaturatedPixel(sum);
     }
 #endif
     // The usual pixel, in one test: |sum| < 2^31 (NaN fails it).
-    if (__builtin_fabs(sum) < 2147483648.0) [[likely]] return static_cast<int32_t>(sum);
+    if (__builtin_fabs(sum) < 2147483648.0) return static_cast<int32_t>(sum);
     return SaturatedPixel(sum);
 }

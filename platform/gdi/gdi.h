@@ -7,9 +7,9 @@
 // that range is allowed; the surface clips. A null handle makes every call do nothing.
 //
 // The calls a plot makes per point (MoveToEx, LineTo, LineFromTo, SetPixel, SetPixelBlock,
-// SetPixelSquare, GetClipBox) are
-// inline: on a surface with a pixel target they compile, where they are called, to the pixel
-// work alone, and only the branch to the hooks is a call (surface.cpp).
+// SetPixelSquare, GetClipBox) are inline: on a surface with a pixel target they compile, where
+// they are called, to the pixel work alone, and only the branch to the hooks is a call
+// (surface.cpp).
 
 #include "platform/gdi/pixel_target.h"
 #include "platform/gdi/surface.h"
@@ -133,8 +133,7 @@ inline COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     return color;
 }
 
-[[gnu::always_inline]] inline void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom,
-                                              COLORREF color) {
+inline void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF color) {
     if (hdc == nullptr || right < left || bottom < top) return;
     const RECT block{left, top, right, bottom};
     if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
@@ -144,6 +143,8 @@ inline COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     }
 }
 
+// Always inlined: left to the compiler, the marker's call stayed a call in the curve's loop, and
+// the marker's constant half-size and colour could not be folded into its stores.
 [[gnu::always_inline]] inline void SetPixelSquare(HDC hdc, int x, int y, int halfSize,
                                                   COLORREF color) {
     if (hdc == nullptr) return;

@@ -114,9 +114,10 @@ private:
         // Row by row: the same pixels as the column order, since each is set to the one colour.
         const uint32_t value = Value(color);
         if (width > 4) {
-            FillBox(m_pixels,
-                    RECT{left, top, static_cast<LONG>(left + width), static_cast<LONG>(top + height)},
-                    value);
+            FillBox(
+                m_pixels,
+                RECT{left, top, static_cast<LONG>(left + width), static_cast<LONG>(top + height)},
+                value);
             return;
         }
         // Small markers, inline. Two 8-byte stores at 0 and width - 2, overlapping for a row of
