@@ -198,6 +198,13 @@ public:
     CString m_title;    // Shown above the box and in its caption.
 
 private:
+    // The pixel of a world point by the mapping alone: WorldToPixel once its caller has made the
+    // visibility and range tests.
+    POINT MapToPixel(double x, double y) const {
+        return POINT{RoundToPixel(x * m_xScale - m_xOffset),
+                     RoundToPixel(y * m_yScale - m_yOffset)};
+    }
+
     POINT m_penPos;    // Start of the next pen line, in client pixels.
     double m_xMin;     // World x at the left edge.
     double m_xMax;     // World x at the right edge.
@@ -219,7 +226,8 @@ private:
     int m_yDigits;     // Decimals of the y labels.
 };
 
-// The mapping's two hot operations live here, so plotting loops inline them.
+// The mapping and the per-point plotting calls live here, so that plotting loops compile them
+// where they are called, together with the drawing calls of the seam (gdi.h).
 
 inline bool GBox::InWorld(double x, double y) const {
     return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax;
@@ -228,5 +236,30 @@ inline bool GBox::InWorld(double x, double y) const {
 inline POINT GBox::WorldToPixel(double x, double y, int rangeCheck) const {
     if (!m_visible) return POINT{0, 0};
     if (rangeCheck && !InWorld(x, y)) return POINT{0, 0};
-    return POINT{RoundToPixel(x * m_xScale - m_xOffset), RoundToPixel(y * m_yScale - m_yOffset)};
+    return MapToPixel(x, y);
+}
+
+inline int GBox::PlotPixel(HDC hdc, double x, double y, COLORREF color, int rangeCheck) const {
+    if (!m_visible) return 0;
+    if (rangeCheck && !InWorld(x, y)) return 0;
+    const POINT p = MapToPixel(x, y);
+    SetPixel(hdc, p.x, p.y, color);
+    return 1;
+}
+
+inline int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
+                            int rangeCheck) const {
+    if (!m_visible) return 0;
+    if (rangeCheck && !InWorld(x, y)) return 0;
+    const POINT centre = MapToPixel(x, y);
+    SetPixelSquare(hdc, centre.x, centre.y, halfSize, color);
+    return 1;
+}
+
+inline void GBox::LineToWorld(HDC hdc, double x, double y, int rangeCheck) {
+    if (!m_visible) return;
+    if (rangeCheck && !InWorld(x, y)) return;
+    const POINT p = MapToPixel(x, y);
+    LineFromTo(hdc, m_penPos, p);
+    m_penPos = p;
 }

@@ -1,6 +1,5 @@
 // Plotting primitives, annotations, and the font and cursor helpers around a paint.
 
-#include <algorithm>
 #include <cstdint>
 
 #include "gbox/gbox.h"
@@ -9,48 +8,7 @@
 #include "platform/gdi/cursor.h"
 #include "platform/gdi/font.h"
 
-int GBox::PlotPixel(HDC hdc, double x, double y, COLORREF color, int rangeCheck) const {
-    if (!m_visible) return 0;
-    if (rangeCheck && !InWorld(x, y)) return 0;
-    const POINT p = WorldToPixel(x, y, 0);
-    SetPixel(hdc, p.x, p.y, color);
-    return 1;
-}
-
-int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
-                     int rangeCheck) const {
-    if (!m_visible) return 0;
-    if (rangeCheck && !InWorld(x, y)) return 0;
-    const POINT centre = WorldToPixel(x, y, 0);
-    // The square's pixels, column by column from the left, each column from the top, as one
-    // block call. Only the part inside the surface's visible area is asked for: the pixels
-    // outside could not change anyway, and a hostile half-size then costs no more than the
-    // surface has pixels.
-    RECT clip{};
-    GetClipBox(hdc, &clip);
-    const int64_t h = halfSize;
-    const int64_t left = std::max(int64_t{centre.x} - h, int64_t{clip.left});
-    const int64_t right = std::min(int64_t{centre.x} + h, int64_t{clip.right} - 1);
-    const int64_t top = std::max(int64_t{centre.y} - h, int64_t{clip.top});
-    const int64_t bottom = std::min(int64_t{centre.y} + h, int64_t{clip.bottom} - 1);
-    // Nothing of the square is visible (also a negative half-size). Past this test every bound
-    // lies inside the clip box, so it fits an int.
-    if (right < left || bottom < top) return 1;
-    SetPixelBlock(hdc, static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-                  static_cast<int>(bottom), color);
-    return 1;
-}
-
 void GBox::MoveToWorld(double x, double y) { m_penPos = WorldToPixel(x, y, 0); }
-
-void GBox::LineToWorld(HDC hdc, double x, double y, int rangeCheck) {
-    if (!m_visible) return;
-    if (rangeCheck && !InWorld(x, y)) return;
-    const POINT p = WorldToPixel(x, y, 0);
-    MoveToEx(hdc, m_penPos.x, m_penPos.y, nullptr);
-    LineTo(hdc, p.x, p.y);
-    m_penPos = p;
-}
 
 void GBox::DrawCross(HDC hdc, double x, double y) {
     const POINT kept = m_penPos;

@@ -5,12 +5,17 @@
 //
 // Coordinates are signed 32-bit surface pixels, x growing right and y growing down. Any value of
 // that range is allowed; the surface clips. A null handle makes every call do nothing.
+//
+// The calls a plot makes per point (MoveToEx, LineTo, LineFromTo, SetPixel, SetPixelBlock,
+// SetPixelSquare, GetClipBox) are inline: on a surface with a pixel target they compile, where
+// they are called, to the pixel work alone, and only the branch to the hooks is a call
+// (surface.cpp).
 
+#include "platform/gdi/pixel_target.h"
+#include "platform/gdi/surface.h"
 #include "platform/gdi/types.h"
 
-class Surface;
 class CFont;
-using HDC = Surface*;
 
 // Outline in the pen (one pixel, black) and inside filled with the brush (white). The corners
 // are put in order first; the outline covers columns left..right-1 and rows top..bottom-1, so
@@ -18,21 +23,34 @@ using HDC = Surface*;
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 
 // Sets the current position to (x, y). When previous is not null it receives the old one.
-BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous);
+inline BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous);
 
 // Draws a line in the pen from the current position to (x, y), end pixel excluded, and makes
 // (x, y) the current position. Returns TRUE.
-BOOL LineTo(HDC hdc, int x, int y);
+inline BOOL LineTo(HDC hdc, int x, int y);
+
+// MoveToEx(hdc, from.x, from.y, nullptr) followed by LineTo(hdc, to.x, to.y), in one call: the
+// same pixels, the same calls to a surface without a pixel target (a move, then a line), and the
+// current position ends at `to`. For a caller that keeps its own pen and lends it to the surface
+// for each line (the graph box). Returns TRUE.
+inline BOOL LineFromTo(HDC hdc, POINT from, POINT to);
 
 // Sets the pixel to the colour; outside the surface it does nothing. Returns the colour.
-COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
+inline COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 
 // Sets the pixels of a block, columns left to right and rows top to bottom (all four included),
 // column by column from the left, each column from the top, to the colour: exactly what as many
 // SetPixel calls in that order would do, and what a surface without pixels of its own (a
 // recording) receives. Nothing when right < left or bottom < top. Surfaces with their pixels in
 // memory fill the visible part in one go, which is what makes square markers cheap.
-void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF color);
+inline void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF color);
+
+// Sets the pixels of the square of (2 * halfSize + 1)^2 pixels centred on (x, y) that lie inside
+// the visible area (GetClipBox) to the colour: SetPixelBlock of that visible part, which is what a
+// surface without pixels of its own receives. Nothing when halfSize is negative or no pixel of
+// the square is visible. Any centre and half-size are allowed; the cost is bounded by the visible
+// area. This is the graph box's marker.
+inline void SetPixelSquare(HDC hdc, int x, int y, int halfSize, COLORREF color);
 
 // Writes count characters of text in the selected font, the text colour (black) on an opaque
 // background (white), with the top-left of the text at (x, y). A count of 0 or less, or a null
@@ -42,10 +60,103 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
 // Writes the surface's visible area, the pixels a drawing call can change, and returns TRUE.
 // Drawing outside it is allowed and does nothing, so callers may leave out calls that lie wholly
 // outside. A surface without bounds (a recording) reports the whole 32-bit range.
-BOOL GetClipBox(HDC hdc, RECT* box);
+inline BOOL GetClipBox(HDC hdc, RECT* box);
 
 // Selects the font object into the surface for later texts and returns the one selected before
 // (the surface's own default font at first). An object that holds no font is refused: nothing
 // changes and the result is nullptr. The surface keeps a copy of the description, so a caller
 // that breaks the rule of never releasing a selected font gets the old glyphs, not a crash.
 const CFont* SelectFont(HDC hdc, const CFont* font);
+
+// The front's side of a surface: the current position and the pixel target, read here, inline,
+// and the hooks, called out of line (surface.cpp) so that they add nothing to the inlined code.
+struct SurfaceFront {
+    static POINT& Position(HDC hdc) { return hdc->m_position; }
+    static PixelTarget* Pixels(HDC hdc) { return hdc->m_pixels; }
+
+    static RECT ClipBoxHook(HDC hdc);
+    static void MoveToHook(HDC hdc);
+    static void LineToHook(HDC hdc, POINT to);
+    static void LineFromToHook(HDC hdc, POINT from, POINT to);
+    static void SetPixelHook(HDC hdc, int x, int y, COLORREF color);
+    static void SetPixelBlockHook(HDC hdc, const RECT& block, COLORREF color);
+    static void SetPixelSquareHook(HDC hdc, int x, int y, int halfSize, COLORREF color);
+};
+
+inline BOOL GetClipBox(HDC hdc, RECT* box) {
+    if (hdc == nullptr || box == nullptr) return FALSE;
+    const PixelTarget* pixels = SurfaceFront::Pixels(hdc);
+    *box = pixels != nullptr ? pixels->ClipBox() : SurfaceFront::ClipBoxHook(hdc);
+    return TRUE;
+}
+
+inline BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {
+    if (hdc == nullptr) return FALSE;
+    POINT& position = SurfaceFront::Position(hdc);
+    if (previous != nullptr) *previous = position;
+    position = POINT{x, y};
+    if (SurfaceFront::Pixels(hdc) == nullptr) SurfaceFront::MoveToHook(hdc);
+    return TRUE;
+}
+
+inline BOOL LineTo(HDC hdc, int x, int y) {
+    if (hdc == nullptr) return FALSE;
+    const POINT to{x, y};
+    POINT& position = SurfaceFront::Position(hdc);
+    if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
+        pixels->Line(position, to);
+    } else {
+        SurfaceFront::LineToHook(hdc, to);
+    }
+    position = to;
+    return TRUE;
+}
+
+inline BOOL LineFromTo(HDC hdc, POINT from, POINT to) {
+    if (hdc == nullptr) return FALSE;
+    if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
+        pixels->Line(from, to);
+        SurfaceFront::Position(hdc) = to;
+    } else {
+        SurfaceFront::LineFromToHook(hdc, from, to);
+    }
+    return TRUE;
+}
+
+inline COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
+    if (hdc == nullptr) return color;
+    if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
+        pixels->Pixel(x, y, color & 0x00FFFFFFu);
+    } else {
+        SurfaceFront::SetPixelHook(hdc, x, y, color & 0x00FFFFFFu);
+    }
+    return color;
+}
+
+inline void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF color) {
+    if (hdc == nullptr || right < left || bottom < top) return;
+    const RECT block{left, top, right, bottom};
+    if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
+        pixels->Block(block, color & 0x00FFFFFFu);
+    } else {
+        SurfaceFront::SetPixelBlockHook(hdc, block, color & 0x00FFFFFFu);
+    }
+}
+
+// Always inlined: left to the compiler, the marker's call stayed a call in the curve's loop, and
+// the marker's constant half-size and colour could not be folded into its stores.
+[[gnu::always_inline]] inline void SetPixelSquare(HDC hdc, int x, int y, int halfSize,
+                                                  COLORREF color) {
+    if (hdc == nullptr) return;
+    if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
+        const RECT clip = pixels->ClipBox();
+        RECT block;
+        if (SquareInside(x, y, halfSize, clip)) {
+            pixels->Square(x, y, halfSize, color & 0x00FFFFFFu);  // the usual marker
+        } else if (ClipSquare(x, y, halfSize, clip, block)) {
+            pixels->BlockInside(block, color & 0x00FFFFFFu);
+        }
+    } else {
+        SurfaceFront::SetPixelSquareHook(hdc, x, y, halfSize, color & 0x00FFFFFFu);
+    }
+}

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/gdi/raster.h"
 #include "platform/gdi/types.h"
@@ -80,27 +81,24 @@ public:
         const int64_t y0 = std::max<int64_t>(block.top, 0);
         const int64_t y1 = std::min<int64_t>(block.bottom, int64_t{m_pixels.height} - 1);
         if (x1 < x0 || y1 < y0) return;
-        Complete();
-        // Row by row: the same pixels as the column order, since each is set to the one colour.
-        const uint32_t value = Value(color);
-        uint32_t* row = m_pixels.bits + y0 * m_pixels.stride + x0;
-        const ptrdiff_t stride = m_pixels.stride;
-        const int64_t width = x1 - x0 + 1;
-        const int64_t rows = y1 - y0 + 1;
-        if (width <= 4) {
-            // The rows of small markers: four stores at 0, 1, width - 2 and width - 1 (kept
-            // inside the row) cover a row of one to four pixels without an inner loop or a branch.
-            const int64_t second = width > 1 ? 1 : 0;
-            const int64_t third = width > 2 ? width - 2 : 0;
-            for (int64_t y = 0; y < rows; ++y, row += stride) {
-                row[0] = value;
-                row[second] = value;
-                row[third] = value;
-                row[width - 1] = value;
-            }
-            return;
-        }
-        for (int64_t y = 0; y < rows; ++y, row += stride) std::fill(row, row + width, value);
+        BlockInside(RECT{static_cast<LONG>(x0), static_cast<LONG>(y0), static_cast<LONG>(x1),
+                         static_cast<LONG>(y1)},
+                    color);
+    }
+
+    // Block for a block already clipped to the buffer: all four edges inside ClipBox, in order.
+    // The seam's front clips a marker's square once, for either kind of surface, and hands the
+    // visible part here.
+    [[gnu::always_inline]] void BlockInside(const RECT& block, COLORREF color) {
+        Fill(block.left, block.top, int64_t{block.right} - block.left + 1,
+             int64_t{block.bottom} - block.top + 1, color);
+    }
+
+    // The square of (2 * halfSize + 1)^2 pixels centred on (x, y), which lies wholly inside
+    // ClipBox (SquareInside), in the colour: the usual marker, which needs no clip at all.
+    [[gnu::always_inline]] void Square(int x, int y, int halfSize, COLORREF color) {
+        const int64_t side = 2 * int64_t{halfSize} + 1;
+        Fill(x - halfSize, y - halfSize, side, side, color);
     }
 
     // Writes the held-back inside, if any, into the buffer.
@@ -109,6 +107,47 @@ public:
     }
 
 private:
+    // Sets the width x height pixels from (left, top), all inside the buffer, to the colour.
+    [[gnu::always_inline]] void Fill(int left, int top, int64_t width, int64_t height,
+                                     COLORREF color) {
+        Complete();
+        // Row by row: the same pixels as the column order, since each is set to the one colour.
+        const uint32_t value = Value(color);
+        if (width > 4) {
+            FillBox(
+                m_pixels,
+                RECT{left, top, static_cast<LONG>(left + width), static_cast<LONG>(top + height)},
+                value);
+            return;
+        }
+        // Small markers, inline. Two 8-byte stores at 0 and width - 2, overlapping for a row of
+        // three, cover a row of two to four pixels without a loop or a branch; a row of one is
+        // one store. The box's usual marker, 3 x 3 (half-size 1), is its three rows written out.
+        const ptrdiff_t stride = m_pixels.stride;
+        uint32_t* row = m_pixels.bits + top * stride + left;
+        const uint64_t pair = (uint64_t{value} << 32) | value;
+        if (width == 3 && height == 3) {
+            uint32_t* const second = row + stride;
+            uint32_t* const third = second + stride;
+            std::memcpy(row, &pair, sizeof pair);
+            std::memcpy(row + 1, &pair, sizeof pair);
+            std::memcpy(second, &pair, sizeof pair);
+            std::memcpy(second + 1, &pair, sizeof pair);
+            std::memcpy(third, &pair, sizeof pair);
+            std::memcpy(third + 1, &pair, sizeof pair);
+            return;
+        }
+        uint32_t* const end = row + height * stride;
+        if (width == 1) {
+            for (; row != end; row += stride) *row = value;
+            return;
+        }
+        for (; row != end; row += stride) {
+            std::memcpy(row, &pair, sizeof pair);
+            std::memcpy(row + width - 2, &pair, sizeof pair);
+        }
+    }
+
     // The pixel value of a colour in the buffer's order.
     [[gnu::always_inline]] uint32_t Value(COLORREF color) const {
         return m_rgbaOrder ? (0xFF000000u | color) : ArgbFromColor(color);

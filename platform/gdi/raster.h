@@ -6,6 +6,7 @@
 //
 // Pixel values are written as given; the caller converts its colours to the buffer's format.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -183,6 +184,34 @@ inline void RasterPixel(const PixelBuffer& buffer, int x, int y, uint32_t value)
     if (InsideClipBox(x, y, buffer.width, buffer.height)) {
         buffer.bits[y * buffer.stride + x] = value;
     }
+}
+
+// True when the square of (2 * halfSize + 1)^2 pixels centred on (x, y) lies wholly inside the
+// clip box (left and top edges included, right and bottom excluded); never for a negative
+// half-size. Then every edge, x - halfSize to y + halfSize, fits an int. So (1, 1) of half-size 1
+// lies inside (0, 0, 3, 3); (0, 1) does not.
+constexpr bool SquareInside(int x, int y, int halfSize, const RECT& clip) {
+    const int64_t h = halfSize;
+    return h >= 0 && int64_t{x} - h >= clip.left && int64_t{x} + h < clip.right &&
+           int64_t{y} - h >= clip.top && int64_t{y} + h < clip.bottom;
+}
+
+// The pixels of the square of (2 * halfSize + 1)^2 pixels centred on (x, y) that lie in the clip
+// box (left and top edges included, right and bottom excluded), as a block with all four edges
+// included. False when none does, also for a negative half-size. The square at (5, 5) of
+// half-size 1 in the clip box (0, 0, 6, 6) gives (4, 4, 5, 5); any half-size and centre are
+// allowed, since the edges are worked out in 64 bits.
+constexpr bool ClipSquare(int x, int y, int halfSize, const RECT& clip, RECT& block) {
+    const int64_t h = halfSize;
+    const int64_t left = std::max(int64_t{x} - h, int64_t{clip.left});
+    const int64_t right = std::min(int64_t{x} + h, int64_t{clip.right} - 1);
+    const int64_t top = std::max(int64_t{y} - h, int64_t{clip.top});
+    const int64_t bottom = std::min(int64_t{y} + h, int64_t{clip.bottom} - 1);
+    if (right < left || bottom < top) return false;
+    // Past the test every edge lies inside the clip box, so it fits a LONG.
+    block = RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+                 static_cast<LONG>(bottom)};
+    return true;
 }
 
 // Fills a box (columns left..right-1, rows top..bottom-1, already inside the buffer).

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/pixel_target.h"
+#include "platform/gdi/raster.h"
 
 const CFont& Surface::DefaultFont() {
     static const CFont* font = [] {
@@ -37,14 +39,36 @@ void Surface::OnSetPixelBlock(const RECT& block, COLORREF color) {
     }
 }
 
-// Each drawing call goes once either to the surface's pixel target, by a plain call, or to its
-// hook.
+// The hook branches of the inline drawing calls of gdi.h, for a surface without a pixel target.
 
-BOOL GetClipBox(HDC hdc, RECT* box) {
-    if (hdc == nullptr || box == nullptr) return FALSE;
-    *box = hdc->m_pixels != nullptr ? hdc->m_pixels->ClipBox() : hdc->ClipBox();
-    return TRUE;
+RECT SurfaceFront::ClipBoxHook(HDC hdc) { return hdc->ClipBox(); }
+
+void SurfaceFront::MoveToHook(HDC hdc) { hdc->OnMoveTo(hdc->m_position); }
+
+void SurfaceFront::LineToHook(HDC hdc, POINT to) { hdc->OnLineTo(hdc->m_position, to); }
+
+void SurfaceFront::LineFromToHook(HDC hdc, POINT from, POINT to) {
+    hdc->m_position = from;
+    hdc->OnMoveTo(from);
+    hdc->OnLineTo(from, to);
+    hdc->m_position = to;
 }
+
+void SurfaceFront::SetPixelHook(HDC hdc, int x, int y, COLORREF color) {
+    hdc->OnSetPixel(x, y, color);
+}
+
+void SurfaceFront::SetPixelBlockHook(HDC hdc, const RECT& block, COLORREF color) {
+    hdc->OnSetPixelBlock(block, color);
+}
+
+void SurfaceFront::SetPixelSquareHook(HDC hdc, int x, int y, int halfSize, COLORREF color) {
+    RECT block;
+    if (ClipSquare(x, y, halfSize, hdc->ClipBox(), block)) hdc->OnSetPixelBlock(block, color);
+}
+
+// The calls that are not made per point go once either to the surface's pixel target or to its
+// hooks.
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (hdc == nullptr) return FALSE;
@@ -55,46 +79,6 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         hdc->OnRectangle(asCalled);
     }
     return TRUE;
-}
-
-BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {
-    if (hdc == nullptr) return FALSE;
-    if (previous != nullptr) *previous = hdc->m_position;
-    hdc->m_position = POINT{x, y};
-    if (hdc->m_pixels == nullptr) hdc->OnMoveTo(hdc->m_position);
-    return TRUE;
-}
-
-BOOL LineTo(HDC hdc, int x, int y) {
-    if (hdc == nullptr) return FALSE;
-    const POINT to{x, y};
-    if (hdc->m_pixels != nullptr) {
-        hdc->m_pixels->Line(hdc->m_position, to);
-    } else {
-        hdc->OnLineTo(hdc->m_position, to);
-    }
-    hdc->m_position = to;
-    return TRUE;
-}
-
-COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
-    if (hdc == nullptr) return color;
-    if (hdc->m_pixels != nullptr) {
-        hdc->m_pixels->Pixel(x, y, color & 0x00FFFFFFu);
-    } else {
-        hdc->OnSetPixel(x, y, color & 0x00FFFFFFu);
-    }
-    return color;
-}
-
-void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COLORREF color) {
-    if (hdc == nullptr || right < left || bottom < top) return;
-    const RECT block{left, top, right, bottom};
-    if (hdc->m_pixels != nullptr) {
-        hdc->m_pixels->Block(block, color & 0x00FFFFFFu);
-    } else {
-        hdc->OnSetPixelBlock(block, color & 0x00FFFFFFu);
-    }
 }
 
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {

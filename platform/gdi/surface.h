@@ -11,10 +11,11 @@
 #include <string_view>
 
 #include "platform/gdi/font.h"
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/types.h"
 
 class PixelTarget;
+class Surface;
+using HDC = Surface*;  // the handle the drawing calls of gdi.h take
 
 class Surface {
 public:
@@ -66,14 +67,12 @@ protected:
     virtual void OnSelectFont(const LogicalFont& font) = 0;
 
 private:
+    // The drawing calls of gdi.h: the per-pixel ones reach the position and the pixel target
+    // through SurfaceFront, inline where they are called; the others are defined in surface.cpp.
+    friend struct SurfaceFront;
     friend BOOL Rectangle(HDC, int, int, int, int);
-    friend BOOL MoveToEx(HDC, int, int, POINT*);
-    friend BOOL LineTo(HDC, int, int);
-    friend COLORREF SetPixel(HDC, int, int, COLORREF);
-    friend void SetPixelBlock(HDC, int, int, int, int, COLORREF);
     friend BOOL TextOutA(HDC, int, int, const char*, int);
     friend const CFont* SelectFont(HDC, const CFont*);
-    friend BOOL GetClipBox(HDC, RECT*);
 
     POINT m_position{0, 0};
     const CFont* m_font;

@@ -43,4 +43,23 @@ TEST(RoundToPixel, DefinedForEveryDouble) {
     }
 }
 
+// A constant expression takes a path of its own (the processor's truncation answers only at run
+// time), with the same answers.
+constexpr PixelCase kConstantCases[] = {
+    {"HalfGoesUp", 2.5, 3},
+    {"NegativeMovesTowardZero", -26.67, -26},
+    {"JustAboveRange", 2147483647.5, kMax},
+    {"LowerLimit", -2147483648.5, kMin},
+    {"JustBelowRange", -2147483649.6, kMin},
+    {"MinusInfinity", -std::numeric_limits<double>::infinity(), kMin},
+    {"NaN", std::numeric_limits<double>::quiet_NaN(), 0},
+};
+constexpr bool SameAtCompileTime() {
+    for (const PixelCase& c : kConstantCases) {
+        if (RoundToPixel(c.in) != c.out) return false;
+    }
+    return true;
+}
+static_assert(SameAtCompileTime());
+
 }  // namespace

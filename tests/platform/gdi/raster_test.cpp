@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/buffer_surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/recording_surface.h"
 #include "platform/gdi/trace_replay.h"
 #include "tests/platform/gdi/gdi_reference.h"
 
@@ -222,6 +225,93 @@ TEST(SetPixelBlock, MatchesSinglePixelsOnABuffer) {
             }
         }
         EXPECT_EQ(Describe(block.Changed()), Describe(singles.Changed()));
+    }
+}
+
+// A marker's square sets exactly its pixels inside the visible area: on a buffer (wholly visible
+// squares take a path of their own, so the rows sit at and just past each edge of that path), and
+// on a recording with a clip box, which receives the visible pixels column by column.
+TEST(SetPixelSquare, SetsTheVisiblePartOfTheSquare) {
+    struct Case {
+        const char* name;
+        int x, y, halfSize;
+    };
+    constexpr int kMin = -2147483647 - 1, kMax = 2147483647;
+    const Case cases[] = {
+        {"Inside", 2, 2, 1},
+        {"TouchesLeftAndTop", 1, 1, 1},
+        {"TouchesRightAndBottom", 4, 3, 1},
+        {"PastLeft", 0, 2, 1},
+        {"PastTop", 2, 0, 1},
+        {"PastRight", 5, 2, 1},
+        {"PastBottom", 2, 4, 1},
+        {"OnePixelAtTheCorner", 5, 4, 0},
+        {"FiveWideInside", 2, 2, 2},
+        {"FiveWideClipped", 3, 2, 2},
+        {"WhollyOutside", -2, 2, 1},
+        {"Negative", 2, 2, -1},
+        {"HugeHalfSize", 2, 2, kMax},
+        {"LowestHalfSize", 2, 2, kMin},
+        {"FarCentreHugeHalfSize", kMin, kMax, kMax},
+    };
+    constexpr int kWidth = 6, kHeight = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The pixels within halfSize of the centre on both axes, column by column.
+        std::vector<POINT> expected;
+        for (int x = 0; x < kWidth; ++x) {
+            for (int y = 0; y < kHeight; ++y) {
+                if (std::abs(int64_t{x} - c.x) <= c.halfSize &&
+                    std::abs(int64_t{y} - c.y) <= c.halfSize) {
+                    expected.push_back(POINT{x, y});
+                }
+            }
+        }
+        Image square(kWidth, kHeight), singles(kWidth, kHeight);
+        {
+            BufferSurface bySquare(square.buffer()), bySingles(singles.buffer());
+            SetPixelSquare(bySquare.hdc(), c.x, c.y, c.halfSize, 0x123456);
+            for (const POINT& p : expected) SetPixel(bySingles.hdc(), p.x, p.y, 0x123456);
+        }
+        EXPECT_EQ(Describe(square.Changed()), Describe(singles.Changed()));
+
+        RecordingSurface recorded(RECT{0, 0, kWidth, kHeight}), asSingles;
+        SetPixelSquare(recorded.hdc(), c.x, c.y, c.halfSize, 0x123456);
+        for (const POINT& p : expected) SetPixel(asSingles.hdc(), p.x, p.y, 0x123456);
+        EXPECT_EQ(recorded.trace(), asSingles.trace());
+    }
+}
+
+// A line from a lent pen is a move and a line: the same pixels, the same calls to the hooks and
+// the same current position afterwards, also for a line of no length and one that leaves the
+// buffer.
+TEST(LineFromTo, IsMoveToExThenLineTo) {
+    const struct {
+        const char* name;
+        POINT from, to;
+    } cases[] = {
+        {"Sloped", {0, 0}, {5, 2}},
+        {"NoLength", {3, 1}, {3, 1}},
+        {"LeavesTheBuffer", {4, 3}, {-9, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image lent(6, 4), moved(6, 4);
+        BufferSurface byLent(lent.buffer()), byMove(moved.buffer());
+        RecordingSurface recordLent, recordMove;
+        for (HDC dc : {byLent.hdc(), recordLent.hdc()}) {
+            MoveToEx(dc, 1, 1, nullptr);
+            LineFromTo(dc, c.from, c.to);
+        }
+        for (HDC dc : {byMove.hdc(), recordMove.hdc()}) {
+            MoveToEx(dc, 1, 1, nullptr);
+            MoveToEx(dc, c.from.x, c.from.y, nullptr);
+            LineTo(dc, c.to.x, c.to.y);
+        }
+        EXPECT_EQ(Describe(lent.Changed()), Describe(moved.Changed()));
+        EXPECT_EQ(recordLent.trace(), recordMove.trace());
+        EXPECT_EQ(byLent.CurrentPosition(), c.to);
+        EXPECT_EQ(recordLent.CurrentPosition(), c.to);
     }
 }
 
