@@ -205,7 +205,16 @@ private:
                      RoundToPixel(y * m_yScale - m_yOffset)};
     }
 
-    POINT m_penPos;    // Start of the next pen line, in client pixels.
+    // Forgets the last point LineToWorld drew to, when the window or the mapping changes.
+    void ForgetLastPoint() { m_lastX = m_lastY = __builtin_nan(""); }
+
+    POINT m_penPos;  // Start of the next pen line, in client pixels.
+    // The last point LineToWorld drew to with the range check passed, and its pixel: a marker
+    // at the same point (a plot's line then marker) needs neither the range test nor the
+    // mapping again. NaN for none (NaN equals nothing); SetWorld and Layout forget it.
+    double m_lastX;
+    double m_lastY;
+    POINT m_lastPixel;
     double m_xMin;     // World x at the left edge.
     double m_xMax;     // World x at the right edge.
     double m_yMin;     // World y at the bottom edge.
@@ -250,8 +259,11 @@ inline int GBox::PlotPixel(HDC hdc, double x, double y, COLORREF color, int rang
 inline int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
                             int rangeCheck) const {
     if (!m_visible) return 0;
-    if (rangeCheck && !InWorld(x, y)) return 0;
-    const POINT centre = MapToPixel(x, y);
+    POINT centre = m_lastPixel;
+    if (x != m_lastX || y != m_lastY) {
+        if (rangeCheck && !InWorld(x, y)) return 0;
+        centre = MapToPixel(x, y);
+    }
     SetPixelSquare(hdc, centre.x, centre.y, halfSize, color);
     return 1;
 }
@@ -262,4 +274,9 @@ inline void GBox::LineToWorld(HDC hdc, double x, double y, int rangeCheck) {
     const POINT p = MapToPixel(x, y);
     LineFromTo(hdc, m_penPos, p);
     m_penPos = p;
+    if (rangeCheck) {
+        m_lastX = x;
+        m_lastY = y;
+        m_lastPixel = p;
+    }
 }

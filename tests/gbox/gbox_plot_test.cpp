@@ -74,6 +74,54 @@ TEST(GBoxPlotMarker, FillsColumnByColumnFromTheTop) {
 
 // Only the visible part of a marker is set, in the usual order: a huge half-size costs no more
 // than the surface has pixels.
+// A marker at the point the last line went to takes that line's pixel and range test only while
+// the window and the mapping stay as they were: after a change it is mapped and tested anew.
+TEST(GBoxPlotMarker, AtTheLastLinesPointFollowsTheWindowAndMappingOfNow) {
+    const auto marker = [](const GBox& box, double x, double y) {
+        RecordingSurface surface;
+        const int drew = box.PlotMarker(surface.hdc(), x, y, 0, 160, 1);
+        return std::to_string(drew) + (surface.lines().empty() ? "" : " " + surface.lines()[0]);
+    };
+    struct Case {
+        const char* name;
+        void (*change)(GBox&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Unchanged", [](GBox&) {}, "1 SetPixel 507 300 0x0000A0"},
+        {"LaidOutAgain",
+         [](GBox& b) {
+             b.Layout(RECT{0, 0, 400, 300});
+         },
+         "1 SetPixel 253 150 0x0000A0"},
+        {"WindowMoved", [](GBox& b) { b.SetWorld(-1.0, -1.0, 1.0, 1.0); },
+         "1 SetPixel 507 300 0x0000A0"},
+        {"WindowMovedAndLaidOut",
+         [](GBox& b) {
+             b.SetWorld(-1.0, -1.0, 1.0, 1.0);
+             b.Layout(RECT{0, 0, 800, 600});
+         },
+         "1 SetPixel 560 300 0x0000A0"},
+        {"PointNowOutside", [](GBox& b) { b.SetWorld(0.5, 0.5, 1.0, 1.0); }, "0"},
+        {"CopyLaidOutAgain",
+         [](GBox& b) {
+             GBox copy = b;
+             copy.Layout(RECT{0, 0, 400, 300});
+             b = copy;
+         },
+         "1 SetPixel 253 150 0x0000A0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GBox box = LaidOut();
+        RecordingSurface lines;
+        box.MoveToWorld(0.5, 0.5);
+        box.LineToWorld(lines.hdc(), 0.0, 0.0, 1);
+        c.change(box);
+        EXPECT_EQ(marker(box, 0.0, 0.0), c.expected);
+    }
+}
+
 TEST(GBoxPlotMarker, ClippedToTheSurface) {
     const GBox box = LaidOut();
     RecordingSurface surface(RECT{0, 0, 3, 2});
