@@ -176,3 +176,13 @@ int GBox::PixelToWorld(int px, int py, double* x, double* y) const {
     const bool yOk = PixelAxisToWorld(py, m_yOffset, m_yScale, m_yMin, y);
     return xOk && yOk && InWorld(*x, *y) ? 1 : 0;
 }
+
+// The cross goes with the pen's own calls (gbox.h), and leaves the pen as it found it.
+void GBox::DrawCross(HDC hdc, double x, double y) {
+    const POINT kept = m_penPos;
+    MoveToWorld(m_xMin, y);
+    LineToWorld(hdc, m_xMax, y, 0);
+    MoveToWorld(x, m_yMin);
+    LineToWorld(hdc, x, m_yMax, 0);
+    m_penPos = kept;
+}

@@ -268,6 +268,8 @@ inline int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF 
     return 1;
 }
 
+inline void GBox::MoveToWorld(double x, double y) { m_penPos = WorldToPixel(x, y, 0); }
+
 inline void GBox::LineToWorld(HDC hdc, double x, double y, int rangeCheck) {
     if (!m_visible) return;
     if (rangeCheck && !InWorld(x, y)) return;

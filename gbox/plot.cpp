@@ -1,4 +1,5 @@
-// Plotting primitives, annotations, and the font and cursor helpers around a paint.
+// Annotations (texts and captions), and the font and cursor helpers around a paint. The
+// per-point plotting calls are inline in gbox.h.
 
 #include <cstdint>
 
@@ -7,17 +8,6 @@
 #include "gbox/saturate.h"
 #include "platform/gdi/cursor.h"
 #include "platform/gdi/font.h"
-
-void GBox::MoveToWorld(double x, double y) { m_penPos = WorldToPixel(x, y, 0); }
-
-void GBox::DrawCross(HDC hdc, double x, double y) {
-    const POINT kept = m_penPos;
-    MoveToWorld(m_xMin, y);
-    LineToWorld(hdc, m_xMax, y, 0);
-    MoveToWorld(x, m_yMin);
-    LineToWorld(hdc, x, m_yMax, 0);
-    m_penPos = kept;
-}
 
 void GBox::TextAt(HDC hdc, double x, double y, CString text) const {
     const POINT p = WorldToPixel(x, y, 0);
