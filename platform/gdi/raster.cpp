@@ -169,6 +169,16 @@ void StreamRow(uint32_t* from, uint32_t* to, uint32_t value) {
 }
 #endif
 
+// Sets the pixels from `from` up to `to` to value, four at a time where SSE2 is there: the
+// compiler's own loop for std::fill stores one at a time at -O2, the build users make.
+void FillRow(uint32_t* from, uint32_t* to, uint32_t value) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; to - from >= 4; from += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(from), four);
+#endif
+    for (; from < to; ++from) *from = value;
+}
+
 }  // namespace
 
 void FillBox(const PixelBuffer& buffer, const RECT& box, uint32_t value) {
@@ -183,6 +193,6 @@ void FillBox(const PixelBuffer& buffer, const RECT& box, uint32_t value) {
     }
 #endif
     for (int y = box.top; y < box.bottom; ++y, row += buffer.stride) {
-        std::fill(row + box.left, row + box.right, value);
+        FillRow(row + box.left, row + box.right, value);
     }
 }

@@ -13,10 +13,6 @@
 #include <optional>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/gdi/pixel_target.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
@@ -60,16 +56,6 @@ struct Axis {
         return x;
     }
 };
-
-// Sets the pixels from `from` up to `to` to value, four at a time: the compiler's own loop stores
-// one at a time in the build users make, and a back buffer's fills go through here.
-void FillPixels(uint32_t* from, uint32_t* to, uint32_t value) {
-#if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
-    for (; to - from >= 4; from += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(from), four);
-#endif
-    for (; from < to; ++from) *from = value;
-}
 
 // True when any of the n pixels from `row` on is not 0. Four independent sums of two pixels at
 // a time: a back buffer's row is read before every text, and one running sum of one pixel at a
@@ -150,10 +136,9 @@ struct QtSurface::Painting {
     int height = 0;
     std::optional<QtFont> font;
     // On a raster painter's image (DrawOnRasterImage): the image, and the image's pixels the
-    // paint may change, and their bounds.
+    // paint may change.
     QImage* image = nullptr;
     QRegion area;
-    QRect bounds;
     // The back buffer: one value per pixel of the device, row by row (backStride values per
     // row), 0 where nothing has been drawn since it was last put on the image; everything drawn
     // is opaque, so never 0. The device's pixel (x, y) covers the image's pixels columnEdge[x]
@@ -224,7 +209,7 @@ bool QtSurface::Painting::DrawOnRasterImage() {
     area = (clip.isEmpty() ? QRegion(onto->rect()) : clip) & onto->rect() & device;
     auto* bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(onto->constBits()));
     const ptrdiff_t stride = onto->bytesPerLine() / 4;
-    bounds = area.boundingRect();
+    const QRect bounds = area.boundingRect();
     // One image pixel per device pixel: scale 1 and a whole offset.
     const bool oneToOne = x.scale == 1 && y.scale == 1 && x.offset == std::floor(x.offset) &&
                           y.offset == std::floor(y.offset);
@@ -280,8 +265,8 @@ void QtSurface::Painting::PutBackBuffer(const QRect& box) {
                                              rowEdge[static_cast<size_t>(used.top())]),
                                       QPoint(columnEdge[static_cast<size_t>(used.right()) + 1] - 1,
                                              rowEdge[static_cast<size_t>(used.bottom()) + 1] - 1));
-    auto* bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image->constBits()));
-    const ptrdiff_t stride = image->bytesPerLine() / 4;
+    const PixelBuffer onImage{reinterpret_cast<uint32_t*>(const_cast<uchar*>(image->constBits())),
+                              image->width(), image->height(), image->bytesPerLine() / 4};
     drawnRows.clear();
     for (const QRect& r : onto) {
         const auto left = static_cast<int>(columns.DevicePixel(r.left()));
@@ -316,9 +301,7 @@ void QtSurface::Painting::PutBackBuffer(const QRect& box) {
                 while (x <= right && row[x] == value) ++x;
                 const int from = std::max(columnEdge[static_cast<size_t>(run)], r.left());
                 const int to = std::min(columnEdge[static_cast<size_t>(x)], r.right() + 1);
-                for (int i = first; i <= last; ++i) {
-                    FillPixels(bits + i * stride + from, bits + i * stride + to, value);
-                }
+                ::FillBox(onImage, RECT{from, first, to, last + 1}, value);
             }
         }
     }
