@@ -103,48 +103,28 @@ TEST_F(ViewOnScreen, SceneShowsTheImagesPixels) {
 
 // The demo curve of many points with its markers, as the benchmark draws it, in a widget's
 // paint: whole, and partly updated.
-class CurveWidget final : public QWidget {
-public:
-    explicit CurveWidget(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+void DrawCurve(HDC dc, QSize size) {
+    GBox box;
+    box.Layout(RECT{0, 0, size.width(), size.height()});
+    box.MoveToWorld(0.0, 0.0);
+    constexpr int kPoints = 20'000;
+    for (int i = 0; i < kPoints; ++i) {
+        const double t = (i + 1) / double{kPoints};
+        const double s = std::sin(6.28 * t);
+        box.LineToWorld(dc, t, s * s, 1);
+        box.PlotMarker(dc, t, s * s, 1, RGB(160, 0, 0), 1);
     }
-    static void Draw(HDC dc, QSize size) {
-        GBox box;
-        box.Layout(RECT{0, 0, size.width(), size.height()});
-        box.MoveToWorld(0.0, 0.0);
-        constexpr int kPoints = 20'000;
-        for (int i = 0; i < kPoints; ++i) {
-            const double t = (i + 1) / double{kPoints};
-            const double s = std::sin(6.28 * t);
-            box.LineToWorld(dc, t, s * s, 1);
-            box.PlotMarker(dc, t, s * s, 1, RGB(160, 0, 0), 1);
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        {
-            QPainter erase(this);
-            erase.fillRect(rect(), Qt::white);
-        }
-        QtSurface surface(this);
-        Draw(surface.hdc(), size());
-    }
-};
+}
 
 TEST(CurveOnScreen, ShowsTheImagesPixels) {
     QWidget window;
     window.resize(1400, 1000);
-    CurveWidget widget(&window);
+    DrawingWidget widget(&window);
     widget.setGeometry(11, 3, 640, 480);
+    widget.draw = [size = widget.size()](HDC dc) { DrawCurve(dc, size); };
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QtSurface surface(&image);
-        CurveWidget::Draw(surface.hdc(), widget.size());
-    }
+    const QImage image = OnImage(widget.draw, widget.size());
     for (const QRect& area : {QRect(), QRect(333, 100, 200, 300)}) {
         if (area.isNull()) {
             widget.repaint();

@@ -3,7 +3,7 @@
 // the screen (the window's backing store, at the device's resolution), and a picture drawn at
 // one pixel per logical pixel as Qt's own painter puts it on the widget at the device's pixel
 // ratio: each pixel filled as a box of its colour (at a ratio of 2 a 2 x 2 block; at 1.5 boxes
-// of 1 or 2 device pixels a side).
+// of 1 or 2 device pixels a side). And the drawing itself on an image and on a widget.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -18,7 +18,11 @@
 #include <QWindow>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/qt/qt_surface.h"
 
 // Where the widget's logical pixels lie among its window's device pixels: the painter's
 // transform on the window's backing store.
@@ -100,3 +104,37 @@ inline std::string FirstDifference(const QImage& shown, const QImage& expected,
     }
     return count == 0 ? "" : first + " (" + std::to_string(count) + " pixels)";
 }
+
+using Drawing = std::function<void(HDC)>;
+
+// The drawing on a white image of that size, through the surface's own pixels.
+inline QImage OnImage(const Drawing& draw, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QtSurface surface(&image);
+        draw(surface.hdc());
+    }
+    return image;
+}
+
+// A widget that erases itself white and then draws, as the application's view paints.
+class DrawingWidget final : public QWidget {
+public:
+    explicit DrawingWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    Drawing draw = [](HDC) {};
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        {
+            QPainter erase(this);
+            erase.fillRect(rect(), Qt::white);
+        }
+        QtSurface surface(this);
+        draw(surface.hdc());
+    }
+};

@@ -22,40 +22,6 @@
 
 namespace {
 
-using Drawing = std::function<void(HDC)>;
-
-// The drawing on a white image of that size, through the surface's own pixels.
-QImage OnImage(const Drawing& draw, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QtSurface surface(&image);
-        draw(surface.hdc());
-    }
-    return image;
-}
-
-// A widget that erases itself white and then draws, as the application's view paints.
-class DrawingWidget final : public QWidget {
-public:
-    explicit DrawingWidget(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-    Drawing draw = [](HDC) {};
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        ++paints;
-        {
-            QPainter erase(this);
-            erase.fillRect(rect(), Qt::white);
-        }
-        QtSurface surface(this);
-        draw(surface.hdc());
-    }
-};
-
 // A window with the widget 7 pixels from its left and 5 from its top, on screen.
 class OnScreen : public testing::Test {
 protected:
