@@ -58,12 +58,11 @@ protected:
 
     // The scene on a white image (the window colour), and where its texts lie.
     QImage SceneOnImage(QRegion* texts) {
-        QImage image(800, 600, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QtSurface surface(&image);
-            m_demo.Paint(surface.hdc(), RECT{0, 0, 800, 600});
-        }
+        const QImage image = OnImage(
+            [&](HDC dc) {
+                m_demo.Paint(dc, RECT{0, 0, 800, 600});
+            },
+            QSize(800, 600));
         TextCells cells;
         DemoState copy = m_demo;
         copy.Paint(cells.hdc(), RECT{0, 0, 800, 600});
