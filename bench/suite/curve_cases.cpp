@@ -37,10 +37,10 @@ void PlotThroughBox(HDC dc, GBox& box, const Curve& curve) {
 
 void Box(benchmark::State& state, const Curve& curve) {
     Picture picture(kWidth, kHeight);
-    QtSurface surface(&picture.image);
     GBox box = LaidOutBox();
     for (auto _ : state) {
-        picture.Clear();
+        picture.Clear();  // before the surface: nothing else writes the image while one lives
+        QtSurface surface(&picture.image);
         PlotThroughBox(surface.hdc(), box, curve);
         benchmark::ClobberMemory();
     }

@@ -27,11 +27,11 @@ constexpr SeriesStyle kStyle{true, 1, RGB(160, 0, 0)};
 void Box(benchmark::State& state) {
     const Curve& curve = DemoCurve(kPoints);
     Picture picture(kWidth, kHeight);
-    QtSurface surface(&picture.image);
     GBox box;
     box.Layout(RECT{0, 0, kWidth, kHeight});
     for (auto _ : state) {
-        picture.Clear();
+        picture.Clear();  // before the surface: nothing else writes the image while one lives
+        QtSurface surface(&picture.image);
         PlotSeries(surface.hdc(), box, curve.x, curve.y, kStyle);
         benchmark::ClobberMemory();
     }

@@ -6,7 +6,9 @@
 // be checked anywhere.
 //
 // The buffer holds every pixel drawn once the surface has ended. While the surface still draws,
-// the inside of its last rectangle may be held back: read the pixels then through Pixels().
+// the inside of its last rectangle may be held back, and the surface takes the buffer to hold
+// what it drew last: read the pixels then through Pixels(), and call it again before writing
+// them yourself.
 
 #include "platform/gdi/pixel_target.h"
 #include "platform/gdi/raster.h"
@@ -20,7 +22,8 @@ public:
         DrawPixelsWith(m_pixels);
     }
 
-    // The buffer, with every pixel drawn so far in it.
+    // The buffer, with every pixel drawn so far in it. Pixels written into it by other means
+    // after this call are drawn over as the surface's next calls say.
     const PixelBuffer& Pixels() { return m_pixels.Pixels(); }
 
 protected:

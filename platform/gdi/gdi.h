@@ -49,7 +49,8 @@ inline void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COL
 // the visible area (GetClipBox) to the colour: SetPixelBlock of that visible part, which is what a
 // surface without pixels of its own receives. Nothing when halfSize is negative or no pixel of
 // the square is visible. Any centre and half-size are allowed; the cost is bounded by the visible
-// area. This is the graph box's marker.
+// area; a square that repeats the surface's last drawing costs a comparison (pixel_target.h).
+// This is the graph box's marker.
 inline void SetPixelSquare(HDC hdc, int x, int y, int halfSize, COLORREF color);
 
 // Writes count characters of text in the selected font, the text colour (black) on an opaque
@@ -149,6 +150,7 @@ inline void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COL
                                                   COLORREF color) {
     if (hdc == nullptr) return;
     if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
+        if (pixels->RepeatsLastSquare(x, y, halfSize, color & 0x00FFFFFFu)) return;
         const RECT clip = pixels->ClipBox();
         RECT block;
         if (SquareInside(x, y, halfSize, clip)) {

@@ -10,6 +10,7 @@ void PixelTarget::CompleteFill() {
 }
 
 void PixelTarget::Rectangle(const RECT& asCalled) {
+    m_lastSquare.halfSize = -1;
     const RectangleBoxes boxes = ClipRectangle(asCalled, m_pixels.width, m_pixels.height);
     if (m_fillPending) {
         // Every pixel of the held-back inside is set again by this rectangle: it is dropped.

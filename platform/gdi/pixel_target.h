@@ -17,9 +17,18 @@
 // stores for the two insides instead of 7644 + 7296. The held-back inside is written before any
 // other drawing that sets pixels (a line, a pixel, a block, a rectangle that does not cover it),
 // by Complete, by Pixels, and when the target ends. So the pixels are those of drawing each call
-// at once whenever someone looks: at the target's end, or through Pixels while it lives. The one
-// thing its owner must do is call Complete before it draws over the pixels by other means (the
-// Qt surface does before a text).
+// at once whenever someone looks: at the target's end, or through Pixels while it lives.
+//
+// The repeated square. A dense plot puts a marker at every point, and most points of a curve of
+// a million points across a few hundred pixels fall on the pixel of the point before, with a
+// line of no length between. A square that repeats the target's last drawing that set pixels
+// (same centre, half-size and colour) would set every one of its pixels to the value it holds,
+// so it is left out: the curve's marker costs a comparison instead of nine stores. Any other
+// drawing that sets pixels, Complete and Pixels forget the last square.
+//
+// The one thing its owner must do is call Complete before it draws over the pixels by other
+// means (the Qt surface does before a text), so that the held-back inside lies under what it
+// draws and a repeated square over it.
 
 #include <algorithm>
 #include <cstddef>
@@ -99,10 +108,23 @@ public:
     [[gnu::always_inline]] void Square(int x, int y, int halfSize, COLORREF color) {
         const int64_t side = 2 * int64_t{halfSize} + 1;
         Fill(x - halfSize, y - halfSize, side, side, color);
+        m_lastSquare = LastSquare{x, y, halfSize, color};
     }
 
-    // Writes the held-back inside, if any, into the buffer.
+    // Whether Square(x, y, halfSize, color) would set no pixel: it was the target's last drawing
+    // that set pixels. A dense plot puts most of its markers on the pixel of the one before, with
+    // lines of no length between them.
+    [[gnu::always_inline]] bool RepeatsLastSquare(int x, int y, int halfSize,
+                                                  COLORREF color) const {
+        return x == m_lastSquare.x && y == m_lastSquare.y && halfSize == m_lastSquare.halfSize &&
+               color == m_lastSquare.color;
+    }
+
+    // Writes the held-back inside, if any, into the buffer. Every drawing that sets pixels calls
+    // it first, and so does the owner before it draws over the pixels by other means: so it also
+    // forgets the last square, whose pixels may be drawn over next.
     [[gnu::always_inline]] void Complete() {
+        m_lastSquare.halfSize = -1;
         if (m_fillPending) CompleteFill();
     }
 
@@ -166,4 +188,13 @@ private:
     bool m_rgbaOrder;
     bool m_fillPending = false;  // the inside of the last rectangle, not yet in the buffer
     RECT m_pendingFill{};
+    // The last drawing that set pixels, when it was a Square; a half-size of -1 when it was not
+    // (Square's half-size is never negative).
+    struct LastSquare {
+        int x = 0;
+        int y = 0;
+        int halfSize = -1;
+        COLORREF color = 0;
+    };
+    LastSquare m_lastSquare;
 };

@@ -524,10 +524,12 @@ TEST(Rectangle, LargeInsidesAreExactToThePixel) {
     }
 }
 
-// The surface holds back the inside of its last rectangle until something else is drawn: any
-// sequence of rectangles, lines, pixels and blocks must still leave the pixels that drawing
-// each call at once leaves, at the surface's end and when read through Pixels() in the middle.
-TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
+// The surface holds back the inside of its last rectangle until something else is drawn, and
+// leaves out a marker's square that was its last drawing: any sequence of rectangles, lines,
+// pixels, blocks, squares (few centres, sizes and colours, so that they often repeat) and
+// writes of the buffer's owner (after Pixels()) must still leave the pixels that drawing each
+// call at once leaves, at the surface's end and when read through Pixels() in the middle.
+TEST(SurfaceShortcuts, LeaveThePixelsOfImmediateDrawing) {
     constexpr int kWidth = 9, kHeight = 7;
     std::mt19937 random(20261222);
     auto coordinate = [&](int size) {
@@ -544,7 +546,7 @@ TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
                 const int a = coordinate(kWidth), b = coordinate(kHeight);
                 const int c = coordinate(kWidth), d = coordinate(kHeight);
                 // Mostly rectangles, some nested in the one before, as frames are drawn.
-                switch (std::uniform_int_distribution<int>(0, 5)(random)) {
+                switch (std::uniform_int_distribution<int>(0, 8)(random)) {
                     case 0:
                     case 1:
                         Rectangle(surface.hdc(), a, b, c, d);
@@ -570,6 +572,25 @@ TEST(SurfaceRectangles, HeldBackInsideLeavesThePixelsOfImmediateDrawing) {
                         SetPixel(surface.hdc(), a, b, 0x808000);
                         RasterPixel(reference.buffer(), a, b, ArgbFromColor(0x808000));
                         calls += "P ";
+                        break;
+                    case 5:
+                    case 6: {
+                        const int x = 3 + (a & 1), y = 3, h = c & 1;
+                        const COLORREF color = (d & 1) != 0 ? 0x0000A0 : 0x808000;
+                        SetPixelSquare(surface.hdc(), x, y, h, color);
+                        for (int px = x - h; px <= x + h; ++px) {
+                            for (int py = y - h; py <= y + h; ++py) {
+                                RasterPixel(reference.buffer(), px, py, ArgbFromColor(color));
+                            }
+                        }
+                        calls += "S ";
+                        break;
+                    }
+                    case 7:
+                        // The owner's own pixel, written after Pixels() as the surface asks.
+                        RasterPixel(surface.Pixels(), a, b, kGrey);
+                        RasterPixel(reference.buffer(), a, b, kGrey);
+                        calls += "W ";
                         break;
                     default:
                         SetPixelBlock(surface.hdc(), a, b, a + 1, b + 2, 0x008080);

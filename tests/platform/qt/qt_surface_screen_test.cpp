@@ -108,11 +108,12 @@ TEST_F(OnScreen, PartialPaintsChangeTheirAreaOnly) {
 TEST_F(OnScreen, TextsLieBetweenThePixelsBeforeAndAfterThem) {
     Show(QSize(80, 40));
     const Drawing draw = [](HDC dc) {
-        Rectangle(dc, 2, 2, 78, 38);     // under the text
+        Rectangle(dc, 2, 2, 78, 38);  // under the text
+        SetPixelSquare(dc, 21, 13, 1, RGB(200, 0, 0));
         TextOutA(dc, 10, 8, "WWWW", 4);  // white cell, black glyphs
         MoveToEx(dc, 0, 16, nullptr);    // over the text
         LineTo(dc, 80, 16);
-        SetPixelBlock(dc, 60, 12, 62, 14, RGB(200, 0, 0));
+        SetPixelSquare(dc, 21, 13, 1, RGB(200, 0, 0));  // the marker again, now over the text
     };
     const QRect cell(8, 6, 68, 26);  // wider and taller than the text, inside the rectangle
     for (const QRect& area : {QRect(), QRect(5, 4, 70, 30)}) {
@@ -121,8 +122,16 @@ TEST_F(OnScreen, TextsLieBetweenThePixelsBeforeAndAfterThem) {
         const QImage expected = Expected(draw);
         // The text at the device's resolution: the rest is the image's, pixel for pixel.
         const QRegion text =
-            DeviceRegion(m_widget, QRegion(cell) - QRect(0, 16, 80, 1) - QRect(60, 12, 3, 3));
+            DeviceRegion(m_widget, QRegion(cell) - QRect(0, 16, 80, 1) - QRect(20, 12, 3, 3));
         EXPECT_EQ(FirstDifference(shown, expected, text), "");
+        // The marker drawn after the text, whatever the image path shows.
+        for (const QRect& r : DeviceRegion(m_widget, QRegion(20, 12, 3, 3))) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    EXPECT_EQ(shown.pixel(x, y), qRgb(200, 0, 0)) << x << "," << y;
+                }
+            }
+        }
         // Some glyph pixels, none of them on the line or the marker drawn after the text.
         int dark = 0;
         for (const QRect& r : text) {

@@ -336,6 +336,22 @@ TEST(QtSurface, TextInsideARectangleStaysOnTop) {
     EXPECT_EQ(grey, 0);
 }
 
+// A marker drawn again after a text over it lies on top: the text's white cell does not leave
+// the surface taking the marker's pixels for drawn.
+TEST(QtSurface, MarkerRepeatedAfterATextOverItStaysOnTop) {
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(kGrey);
+    {
+        QtSurface surface(&image);
+        SetPixelSquare(surface.hdc(), 8, 10, 1, RGB(160, 0, 0));
+        TextOutA(surface.hdc(), 4, 4, "WM", 2);
+        SetPixelSquare(surface.hdc(), 8, 10, 1, RGB(160, 0, 0));
+    }
+    for (int y = 9; y <= 11; ++y) {
+        for (int x = 7; x <= 9; ++x) EXPECT_EQ(image.pixel(x, y), 0xFFA00000u) << x << "," << y;
+    }
+}
+
 // An unturned text shows the part of it that lies on the image at every edge, and a text wholly
 // off the image changes nothing, however close it comes.
 TEST(QtSurface, TextsAtTheEdgesShowWhatLiesOnTheImage) {
