@@ -13,9 +13,6 @@ GBox::GBox()
       m_visible(1),
       m_title("tobrel"),
       m_penPos{100, 0},
-      m_lastX(__builtin_nan("")),
-      m_lastY(__builtin_nan("")),
-      m_lastPixel{0, 0},
       m_xMin(-0.5),
       m_xMax(1.0),
       m_yMin(-1.0),
@@ -64,7 +61,6 @@ void GBox::SetWorld(double xMin, double yMin, double xMax, double yMax) {
     m_yMin = yMin;
     m_xMax = xMax;
     m_yMax = yMax;
-    ForgetLastPoint();
 }
 
 void GBox::GetWorld(double* xMin, double* yMin, double* xMax, double* yMax) const {
@@ -143,7 +139,6 @@ void GBox::Layout(RECT client) {
     m_xOffset = x.offset;
     m_yScale = y.scale;
     m_yOffset = y.offset;
-    ForgetLastPoint();
 }
 
 RECT GBox::GetPixelRect() const {

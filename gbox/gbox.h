@@ -200,21 +200,12 @@ public:
 private:
     // The pixel of a world point by the mapping alone: WorldToPixel once its caller has made the
     // visibility and range tests.
-    POINT MapToPixel(double x, double y) const {
+    [[gnu::always_inline]] POINT MapToPixel(double x, double y) const {
         return POINT{RoundToPixel(x * m_xScale - m_xOffset),
                      RoundToPixel(y * m_yScale - m_yOffset)};
     }
 
-    // Forgets the last point LineToWorld drew to, when the window or the mapping changes.
-    void ForgetLastPoint() { m_lastX = m_lastY = __builtin_nan(""); }
-
-    POINT m_penPos;  // Start of the next pen line, in client pixels.
-    // The last point LineToWorld drew to with the range check passed, and its pixel: a marker
-    // at the same point (a plot's line then marker) needs neither the range test nor the
-    // mapping again. NaN for none (NaN equals nothing); SetWorld and Layout forget it.
-    double m_lastX;
-    double m_lastY;
-    POINT m_lastPixel;
+    POINT m_penPos;    // Start of the next pen line, in client pixels.
     double m_xMin;     // World x at the left edge.
     double m_xMax;     // World x at the right edge.
     double m_yMin;     // World y at the bottom edge.
@@ -236,7 +227,11 @@ private:
 };
 
 // The mapping and the per-point plotting calls live here, so that plotting loops compile them
-// where they are called, together with the drawing calls of the seam (gdi.h).
+// where they are called, together with the drawing calls of the seam (gdi.h). LineToWorld,
+// PlotMarker and MapToPixel are always inlined: left to it, the compiler of the release build
+// (-O3, link-time optimisation) kept some of them as calls in a loop of a million points, which
+// then took 1.1 to 1.4 times as long (107 instead of 98 instructions a point on an image, 9.5
+// instead of 6.8 ms in a widget's paint).
 
 inline bool GBox::InWorld(double x, double y) const {
     return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax;
@@ -256,29 +251,21 @@ inline int GBox::PlotPixel(HDC hdc, double x, double y, COLORREF color, int rang
     return 1;
 }
 
-inline int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize, COLORREF color,
-                            int rangeCheck) const {
+[[gnu::always_inline]] inline int GBox::PlotMarker(HDC hdc, double x, double y, int halfSize,
+                                                   COLORREF color, int rangeCheck) const {
     if (!m_visible) return 0;
-    POINT centre = m_lastPixel;
-    if (x != m_lastX || y != m_lastY) {
-        if (rangeCheck && !InWorld(x, y)) return 0;
-        centre = MapToPixel(x, y);
-    }
+    if (rangeCheck && !InWorld(x, y)) return 0;
+    const POINT centre = MapToPixel(x, y);
     SetPixelSquare(hdc, centre.x, centre.y, halfSize, color);
     return 1;
 }
 
 inline void GBox::MoveToWorld(double x, double y) { m_penPos = WorldToPixel(x, y, 0); }
 
-inline void GBox::LineToWorld(HDC hdc, double x, double y, int rangeCheck) {
+[[gnu::always_inline]] inline void GBox::LineToWorld(HDC hdc, double x, double y, int rangeCheck) {
     if (!m_visible) return;
     if (rangeCheck && !InWorld(x, y)) return;
     const POINT p = MapToPixel(x, y);
     LineFromTo(hdc, m_penPos, p);
     m_penPos = p;
-    if (rangeCheck) {
-        m_lastX = x;
-        m_lastY = y;
-        m_lastPixel = p;
-    }
 }
