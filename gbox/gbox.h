@@ -227,17 +227,18 @@ private:
 };
 
 // The mapping and the per-point plotting calls live here, so that plotting loops compile them
-// where they are called, together with the drawing calls of the seam (gdi.h). LineToWorld,
-// PlotMarker and MapToPixel are always inlined: left to it, the compiler of the release build
-// (-O3, link-time optimisation) kept some of them as calls in a loop of a million points, which
-// then took 1.1 to 1.4 times as long (107 instead of 98 instructions a point on an image, 9.5
-// instead of 6.8 ms in a widget's paint).
+// where they are called, together with the drawing calls of the seam (gdi.h). InWorld,
+// WorldToPixel, LineToWorld, PlotMarker and MapToPixel are always inlined: left to it, the
+// compiler of the release build (-O3, link-time optimisation) kept some of them as calls in a
+// loop of a million points, which then took 1.1 to 1.4 times as long (the curve: 107 instead of
+// 98 instructions a point on an image, 9.5 instead of 6.8 ms in a widget's paint; PlotSeries: 41
+// instead of 37 instructions a point).
 
-inline bool GBox::InWorld(double x, double y) const {
+[[gnu::always_inline]] inline bool GBox::InWorld(double x, double y) const {
     return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax;
 }
 
-inline POINT GBox::WorldToPixel(double x, double y, int rangeCheck) const {
+[[gnu::always_inline]] inline POINT GBox::WorldToPixel(double x, double y, int rangeCheck) const {
     if (!m_visible) return POINT{0, 0};
     if (rangeCheck && !InWorld(x, y)) return POINT{0, 0};
     return MapToPixel(x, y);

@@ -1,7 +1,77 @@
 #include "gbox/series.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// A pixel as one value: x in the low 32 bits, y in the high ones, so that the series' loop
+// compares a point's pixel with the last one in one test.
+uint64_t Packed(POINT p) {
+    return uint64_t{static_cast<uint32_t>(p.x)} | uint64_t{static_cast<uint32_t>(p.y)} << 32;
+}
+
+POINT Unpacked(uint64_t bits) {
+    return POINT{static_cast<LONG>(static_cast<uint32_t>(bits)),
+                 static_cast<LONG>(static_cast<uint32_t>(bits >> 32))};
+}
+
+// The box's range test and mapping for the series' loop: InWorld(x, y), then the pixel of
+// WorldToPixel, bit for bit. On x86-64 both coordinates go through each step at once in SSE2
+// (the same operations in the same order, so the same results); a sum that the truncation
+// cannot represent, or NaN, takes RoundToPixel's own way.
+class PointMapper {
+public:
+    explicit PointMapper(const GBox& box) : m_box(box) {
+#if defined(__x86_64__)
+        double xMin, yMin, xMax, yMax;
+        box.GetWorld(&xMin, &yMin, &xMax, &yMax);
+        const GBox::Mapping m = box.GetMapping();
+        m_min = _mm_set_pd(yMin, xMin);
+        m_max = _mm_set_pd(yMax, xMax);
+        m_scale = _mm_set_pd(m.yScale, m.xScale);
+        m_offset = _mm_set_pd(m.yOffset, m.xOffset);
+#endif
+    }
+
+    // Whether (x, y) lies in the box's world window, and then its pixel, packed.
+    bool Inside(double x, double y, uint64_t& pixel) const {
+#if defined(__x86_64__)
+        const __m128d point = _mm_set_pd(y, x);
+        const __m128d inside = _mm_and_pd(_mm_cmple_pd(m_min, point), _mm_cmple_pd(point, m_max));
+        if (_mm_movemask_pd(inside) != 3) return false;
+        const __m128d sum =
+            _mm_add_pd(_mm_sub_pd(_mm_mul_pd(point, m_scale), m_offset), _mm_set1_pd(0.5));
+        const __m128i truncated = _mm_cvttpd_epi32(sum);
+        const __m128i lowest = _mm_set1_epi32(std::numeric_limits<int32_t>::min());
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi32(truncated, lowest)) & 0xFF) == 0) {
+            pixel = static_cast<uint64_t>(_mm_cvtsi128_si64(truncated));
+            return true;
+        }
+#else
+        if (!m_box.InWorld(x, y)) return false;
+#endif
+        pixel = Packed(m_box.WorldToPixel(x, y, 0));
+        return true;
+    }
+
+private:
+    const GBox& m_box;
+#if defined(__x86_64__)
+    __m128d m_min;  // (xMin, yMin)
+    __m128d m_max;
+    __m128d m_scale;
+    __m128d m_offset;
+#endif
+};
+
+}  // namespace
 
 void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
                 const SeriesStyle& style) {
@@ -17,18 +87,20 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     // finds the points of a block that move to a new pixel, then only those are drawn, so the
     // loop over a million points is the mapping alone.
     const GBox view = box;
+    const PointMapper mapper(view);
     const bool line = style.line;
     size_t i = 0;
-    while (i < n && !view.InWorld(x[i], y[i])) ++i;
+    uint64_t pixel = 0;
+    while (i < n && !mapper.Inside(x[i], y[i], pixel)) ++i;
     if (i == n) return;
     // From here on, `last` is the pixel of the last point inside, which is also where the pen
     // stands: either the first point (the pen's start) is that point, or the line went to it.
-    POINT last = view.WorldToPixel(x[i], y[i], 0);
+    uint64_t last = pixel;
     // A line of no length still moves the surface's current position to the pen: `reached`
     // says that a line call would have come, `drawn` that one did.
     bool reached = i > 0;
     bool drawn = false;
-    if (line && i > 0 && !(last == box.GetPenPos())) {
+    if (line && i > 0 && last != Packed(box.GetPenPos())) {
         box.LineToWorld(hdc, x[i], y[i], 1);
         drawn = true;
     }
@@ -41,11 +113,10 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
         const size_t end = std::min(n, start + kBlock);
         size_t count = 0;
         for (size_t k = start; k < end; ++k) {
-            if (!view.InWorld(x[k], y[k])) continue;
+            if (!mapper.Inside(x[k], y[k], pixel)) continue;
             reached = true;
-            const POINT p = view.WorldToPixel(x[k], y[k], 0);
-            if (p == last) continue;
-            last = p;
+            if (pixel == last) continue;
+            last = pixel;
             moved[count++] = k;
         }
         for (size_t c = 0; c < count; ++c) {
@@ -57,7 +128,10 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
             if (markers) markerAt.push_back(k);
         }
     }
-    if (line && reached && !drawn) MoveToEx(hdc, last.x, last.y, nullptr);
+    if (line && reached && !drawn) {
+        const POINT at = Unpacked(last);
+        MoveToEx(hdc, at.x, at.y, nullptr);
+    }
     for (const size_t k : markerAt) {
         box.PlotMarker(hdc, x[k], y[k], style.markerHalfSize, style.markerColor, 1);
     }

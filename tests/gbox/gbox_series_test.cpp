@@ -124,6 +124,28 @@ TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
     }
 }
 
+// A point inside the window whose pixel lies past the 32-bit range saturates as RoundToPixel
+// says, in the series as in the per-point calls: a box over the whole 32-bit plane with a world
+// far from 0, whose right edge maps to just past 2^31 - 1. The pen already stands on that pixel,
+// so the series draws no line and leaves the surface's position there.
+TEST(PlotSeries, SaturatedPixelsAsThePerPointCalls) {
+    GBox box;
+    box.m_roundScales = 0;
+    box.SetWorld(1e15, 0.0, 1e15 + 1.0, 1.0);
+    box.SetScreenPercent(1, 1, 100, 100);
+    box.Layout(RECT{-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647});
+    box.MoveToWorld(1e15 + 1.0, 0.5);
+    ASSERT_EQ(box.GetPenPos().x, 2147483647);
+    const std::vector<double> x{1e15 + 1.0, 1e15 + 1.0}, y{0.5, 0.5};
+    const SeriesStyle style{true, -1, 0};
+    const Drawn expected =
+        DrawOnImage(8, 8, box, [&](HDC hdc, GBox& b) { PlotPerPoint(hdc, b, x, y, style); });
+    const Drawn actual =
+        DrawOnImage(8, 8, box, [&](HDC hdc, GBox& b) { PlotSeries(hdc, b, x, y, style); });
+    EXPECT_EQ(actual.position, expected.position);
+    EXPECT_EQ(actual.pen, expected.pen);
+}
+
 // What is left out, on the default box laid out in 800 x 600 (origin at pixel (507, 300), one
 // pixel 1 / 213.33 wide and 1 / 240 high).
 TEST(PlotSeries, LeavesOutWhatChangesNoPixel) {
