@@ -3,12 +3,12 @@
 //   Box     PlotSeries onto the image, which leaves out the calls whose point stays on the last
 //           pixel; Curve/1e6/Box is the same picture by the per-point calls.
 //   Widget  the whole repaint of a GBoxWidget showing that series in its default box: the
-//           picture (background, frame, ticks, labels, title, series) drawn on the widget's
-//           image and shown on the widget, as a paint on screen does.
+//           picture (background, frame, ticks, labels, title, series) drawn straight onto the
+//           widget's pixels, as a paint on screen does.
 
-#include <QCoreApplication>
 #include <QPaintEvent>
 
+#include "bench/suite/on_screen.h"
 #include "bench/suite/support.h"
 #include "gbox/gbox.h"
 #include "gbox/series.h"
@@ -55,13 +55,10 @@ void Widget(benchmark::State& state) {
     CountingWidget widget;
     widget.resize(kWidth, kHeight);
     widget.addSeries(curve.x, curve.y, GBoxSeriesStyle{QColor(160, 0, 0), 1, true});
-    widget.show();
-    QCoreApplication::processEvents();
-    const int before = widget.paints;
+    ShowAndSettle(&widget);
+    widget.paints = 0;
     for (auto _ : state) widget.repaint();
-    if (widget.paints - before != static_cast<int>(state.iterations())) {
-        state.SkipWithError("a repaint did not paint the widget");
-    }
+    if (!Painted(state, widget.paints)) return;
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 

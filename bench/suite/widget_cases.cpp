@@ -8,14 +8,12 @@
 //                        class brush and then the demo scene. Beside Scene/800x600/Box.
 // Each iteration is one QWidget::repaint: the paint event and putting its pixels on the window.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-#include <QWindow>
 
 #include "app/childview.h"
+#include "bench/suite/on_screen.h"
 #include "bench/suite/support.h"
 #include "gbox/gbox.h"
 #include "platform/framework/framework_ids.h"
@@ -28,27 +26,6 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kPoints = 1'000'000;
 constexpr COLORREF kMarker = RGB(160, 0, 0);
-
-// Counts the repaints that really painted: a case whose repaints did not is an error, not a
-// time.
-bool Painted(benchmark::State& state, int paints) {
-    if (paints == static_cast<int>(state.iterations())) return true;
-    state.SkipWithError("a repaint did not paint the widget");
-    return false;
-}
-
-// Shows the window and waits until the window system has it on screen and has asked for its
-// first paints, so that each repaint of the case paints once.
-void ShowAndSettle(QWidget* window) {
-    window->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window->windowHandle() != nullptr && window->windowHandle()->isExposed()) &&
-           waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
 
 class CurveWidget final : public QWidget {
 public:

@@ -72,10 +72,8 @@ TEST(GBoxPlotMarker, FillsColumnByColumnFromTheTop) {
     EXPECT_THAT(refused.lines(), IsEmpty());
 }
 
-// Only the visible part of a marker is set, in the usual order: a huge half-size costs no more
-// than the surface has pixels.
-// A marker at the point the last line went to takes that line's pixel and range test only while
-// the window and the mapping stay as they were: after a change it is mapped and tested anew.
+// A marker at the point the last line went to is mapped and range-tested with the window and
+// the mapping of now, whatever they were when the line was drawn.
 TEST(GBoxPlotMarker, AtTheLastLinesPointFollowsTheWindowAndMappingOfNow) {
     const auto marker = [](const GBox& box, double x, double y) {
         RecordingSurface surface;
@@ -122,6 +120,8 @@ TEST(GBoxPlotMarker, AtTheLastLinesPointFollowsTheWindowAndMappingOfNow) {
     }
 }
 
+// Only the visible part of a marker is set, in the usual order: a huge half-size costs no more
+// than the surface has pixels.
 TEST(GBoxPlotMarker, ClippedToTheSurface) {
     const GBox box = LaidOut();
     RecordingSurface surface(RECT{0, 0, 3, 2});
