@@ -1,7 +1,10 @@
 #pragma once
 // The drawing seam: the five drawing operations the graph box uses, as free functions on a
-// surface handle, and font selection. Each function normalises its call once (keeps the current
-// position, ignores impossible input) and forwards it to the surface's hooks (surface.h).
+// surface handle, and the surface's state: the selected pen, brush and font, the text colour,
+// the background colour and the background mode. Each function normalises its call once (keeps
+// the current position, ignores impossible input) and forwards it to the surface's hooks
+// (surface.h). A fresh surface has the one-pixel black pen, the white brush, its default font,
+// black text and an OPAQUE white background; the state calls return the state they replace.
 //
 // Coordinates are signed 32-bit surface pixels, x growing right and y growing down. Any value of
 // that range is allowed; the surface clips. A null handle makes every call do nothing.
@@ -15,18 +18,21 @@
 #include "platform/gdi/surface.h"
 #include "platform/gdi/types.h"
 
+class CBrush;
 class CFont;
+class CPen;
 
-// Outline in the pen (one pixel, black) and inside filled with the brush (white). The corners
-// are put in order first; the outline covers columns left..right-1 and rows top..bottom-1, so
-// the right and bottom edges are excluded. Returns TRUE.
+// Outline in the pen and inside filled with the brush. The corners are put in order first; a
+// one-pixel outline covers columns left..right-1 and rows top..bottom-1, so the right and
+// bottom edges are excluded; wider pens, PS_NULL and the null brush as raster_pen.h describes.
+// Returns TRUE.
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 
 // Sets the current position to (x, y). When previous is not null it receives the old one.
 inline BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous);
 
-// Draws a line in the pen from the current position to (x, y), end pixel excluded, and makes
-// (x, y) the current position. Returns TRUE.
+// Draws a line in the pen from the current position to (x, y), end pixel excluded (a pen wider
+// than one pixel draws both ends, round), and makes (x, y) the current position. Returns TRUE.
 inline BOOL LineTo(HDC hdc, int x, int y);
 
 // MoveToEx(hdc, from.x, from.y, nullptr) followed by LineTo(hdc, to.x, to.y), in one call: the
@@ -49,13 +55,13 @@ inline void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COL
 // the visible area (GetClipBox) to the colour: SetPixelBlock of that visible part, which is what a
 // surface without pixels of its own receives. Nothing when halfSize is negative or no pixel of
 // the square is visible. Any centre and half-size are allowed; the cost is bounded by the visible
-// area; a square that repeats the surface's last drawing costs a comparison (pixel_target.h).
-// This is the graph box's marker.
+// area. This is the graph box's marker.
 inline void SetPixelSquare(HDC hdc, int x, int y, int halfSize, COLORREF color);
 
-// Writes count characters of text in the selected font, the text colour (black) on an opaque
-// background (white), with the top-left of the text at (x, y). A count of 0 or less, or a null
-// text, draws nothing (the call still reaches the surface as an empty text) and returns FALSE.
+// Writes count characters of text in the selected font and the text colour, on a cell of the
+// background colour when the background mode is OPAQUE, with the top-left of the text at (x, y). A
+// count of 0 or less, or a null text, draws nothing (the call still reaches the surface as an empty
+// text) and returns FALSE.
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
 
 // Writes the surface's visible area, the pixels a drawing call can change, and returns TRUE.
@@ -68,6 +74,25 @@ inline BOOL GetClipBox(HDC hdc, RECT* box);
 // changes and the result is nullptr. The surface keeps a copy of the description, so a caller
 // that breaks the rule of never releasing a selected font gets the old glyphs, not a crash.
 const CFont* SelectFont(HDC hdc, const CFont* font);
+
+// Selects the pen (brush) object for later lines and outlines (insides) and returns the one
+// selected before (the stock BLACK_PEN, WHITE_BRUSH at first). An object that holds no pen
+// (brush) is refused: nothing changes and the result is nullptr. The surface keeps a copy of
+// the description, as for fonts.
+const CPen* SelectPen(HDC hdc, const CPen* pen);
+const CBrush* SelectBrush(HDC hdc, const CBrush* brush);
+
+// Sets the colour of later texts; returns the previous one (CLR_INVALID for a null handle).
+COLORREF SetTextColor(HDC hdc, COLORREF color);
+// Sets the background colour: of text cells, and of a styled pen's gaps, when the background
+// mode is OPAQUE. Returns the previous one (CLR_INVALID for a null handle).
+COLORREF SetBkColor(HDC hdc, COLORREF color);
+// Sets the background mode, OPAQUE or TRANSPARENT (pen.h), and returns the previous one. Any
+// other mode is refused: nothing changes and the result is 0.
+int SetBkMode(HDC hdc, int mode);
+COLORREF GetTextColor(HDC hdc);
+COLORREF GetBkColor(HDC hdc);
+int GetBkMode(HDC hdc);
 
 // The front's side of a surface: the current position and the pixel target, read here, inline,
 // and the hooks, called out of line (surface.cpp) so that they add nothing to the inlined code.
@@ -150,7 +175,6 @@ inline void SetPixelBlock(HDC hdc, int left, int top, int right, int bottom, COL
                                                   COLORREF color) {
     if (hdc == nullptr) return;
     if (PixelTarget* pixels = SurfaceFront::Pixels(hdc)) {
-        if (pixels->RepeatsLastSquare(x, y, halfSize, color & 0x00FFFFFFu)) return;
         const RECT clip = pixels->ClipBox();
         RECT block;
         if (SquareInside(x, y, halfSize, clip)) {

@@ -1,12 +1,13 @@
 #pragma once
 // PixelTarget: the backend of the drawing seam for pixels in memory. It draws rectangles, lines,
-// pixels and blocks into a plain 32-bit buffer by the rules of raster.h, in the default state
-// (one-pixel black pen, white brush), and no text. A surface whose pixels lie in memory
-// (BufferSurface, QtSurface on a 32-bit image) hands one to the seam's front, which then calls
-// it directly, with no virtual call per operation. Lines, pixels, blocks and the clip box are
-// always inlined into the front's functions, as if written there: left to the compiler, these
-// small calls compete for its inlining budget with the graph box's own calls in the loops that
-// make them, and the curve of a million points took half as long again.
+// pixels and blocks into a plain 32-bit buffer by the rules of raster.h and raster_pen.h, in the
+// pen, brush and background its surface has selected (SetPen, SetBrush, SetBackground), and no
+// text. A surface whose pixels lie in memory (BufferSurface, QtSurface on a 32-bit image) hands
+// one to the seam's front, which then calls it directly, with no virtual call per operation.
+// Lines, pixels, blocks and the clip box are always inlined into the front's functions, as if
+// written there: left to the compiler, these small calls compete for its inlining budget with
+// the graph box's own calls in the loops that make them. The one-pixel solid pen, the pen of
+// every plot that selects none, is drawn there; every other pen goes out of line.
 //
 // The held-back inside. A rectangle's outline is drawn at once; its inside is held back, because
 // the next rectangle often covers it whole: a fat frame is an outer and an inner rectangle. So
@@ -14,28 +15,25 @@
 // inside, columns 1..98 of rows 1..78 (98 x 78 = 7644 pixels); Rectangle(1, 1, 99, 79) then sets
 // every one of those pixels itself (its ring and inside are exactly that box), so the first
 // inside is dropped, and the second's inside (96 x 76 = 7296 pixels) is held back in turn: 7296
-// stores for the two insides instead of 7644 + 7296. The held-back inside is written before any
-// other drawing that sets pixels (a line, a pixel, a block, a rectangle that does not cover it),
-// by Complete, by Pixels, and when the target ends. So the pixels are those of drawing each call
-// at once whenever someone looks: at the target's end, or through Pixels while it lives.
-//
-// The repeated square. A dense plot puts a marker at every point, and most points of a curve of
-// a million points across a few hundred pixels fall on the pixel of the point before, with a
-// line of no length between. A square that repeats the target's last drawing that set pixels
-// (same centre, half-size and colour) would set every one of its pixels to the value it holds,
-// so it is left out: the curve's marker costs a comparison instead of nine stores. Any other
-// drawing that sets pixels, Complete and Pixels forget the last square.
+// stores for the two insides instead of 7644 + 7296. Only rectangles in a one-pixel solid pen
+// and a solid brush hold their inside back or drop one; every other rectangle is drawn whole at
+// once. The held-back inside is written before any other drawing that sets pixels (a line, a
+// pixel, a block, a rectangle that does not cover it), by Complete, by Pixels, and when the
+// target ends. So the pixels are those of drawing each call at once whenever someone looks: at
+// the target's end, or through Pixels while it lives.
 //
 // The one thing its owner must do is call Complete before it draws over the pixels by other
 // means (the Qt surface does before a text), so that the held-back inside lies under what it
-// draws and a repeated square over it.
+// draws.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "platform/gdi/pen.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/raster_pen.h"
 #include "platform/gdi/types.h"
 
 class PixelTarget {
@@ -64,15 +62,26 @@ public:
         return m_pixels;
     }
 
-    // The rectangle as called (corners in any order): its outline now, its inside held back.
+    // The state later drawing uses; a fresh target has the one-pixel black pen, the white
+    // brush and an OPAQUE white background.
+    void SetPen(const LogicalPen& pen);
+    void SetBrush(const LogicalBrush& brush);
+    void SetBackground(COLORREF color, int mode);
+
+    // The rectangle as called (corners in any order) in the pen and brush.
     void Rectangle(const RECT& asCalled);
 
-    // The line from `from` to `to`, end pixel excluded. A line to its own start sets no pixel
-    // and leaves a held-back inside held back; dense plots draw mostly such lines.
+    // The line from `from` to `to` in the pen, end pixel excluded for a one-pixel pen. A
+    // one-pixel line to its own start sets no pixel and leaves a held-back inside held back;
+    // dense plots draw mostly such lines.
     [[gnu::always_inline]] void Line(POINT from, POINT to) {
+        if (!m_plainPen) {
+            PenLine(from, to);
+            return;
+        }
         if (from.x == to.x && from.y == to.y) return;
         Complete();
-        RasterLine(m_pixels, from, to, kPen);
+        RasterLine(m_pixels, from, to, m_penValue);
     }
 
     // The pixel in the colour (0x00BBGGRR); outside the buffer it does nothing.
@@ -108,23 +117,11 @@ public:
     [[gnu::always_inline]] void Square(int x, int y, int halfSize, COLORREF color) {
         const int64_t side = 2 * int64_t{halfSize} + 1;
         Fill(x - halfSize, y - halfSize, side, side, color);
-        m_lastSquare = LastSquare{x, y, halfSize, color};
-    }
-
-    // Whether Square(x, y, halfSize, color) would set no pixel: it was the target's last drawing
-    // that set pixels. A dense plot puts most of its markers on the pixel of the one before, with
-    // lines of no length between them.
-    [[gnu::always_inline]] bool RepeatsLastSquare(int x, int y, int halfSize,
-                                                  COLORREF color) const {
-        return x == m_lastSquare.x && y == m_lastSquare.y && halfSize == m_lastSquare.halfSize &&
-               color == m_lastSquare.color;
     }
 
     // Writes the held-back inside, if any, into the buffer. Every drawing that sets pixels calls
-    // it first, and so does the owner before it draws over the pixels by other means: so it also
-    // forgets the last square, whose pixels may be drawn over next.
+    // it first, and so does the owner before it draws over the pixels by other means.
     [[gnu::always_inline]] void Complete() {
-        m_lastSquare.halfSize = -1;
         if (m_fillPending) CompleteFill();
     }
 
@@ -175,26 +172,19 @@ private:
         return m_rgbaOrder ? (0xFF000000u | color) : ArgbFromColor(color);
     }
     void CompleteFill();
-
-    // The pen and the brush: black and white are the same pixels in either order.
-    static constexpr uint32_t kPen = 0xFF000000u;
-    static constexpr uint32_t kBrush = 0xFFFFFFFFu;
-    static_assert(ArgbFromColor(0x000000) == kPen && (0xFF000000u | 0x000000u) == kPen);
-    static_assert(ArgbFromColor(0xFFFFFF) == kBrush && (0xFF000000u | 0xFFFFFFu) == kBrush);
+    // A line in any pen but the one-pixel solid one.
+    void PenLine(POINT from, POINT to);
 
     PixelBuffer m_pixels;
-    // A bool, which no store of a pixel can change: the compiler reads it once for a loop of
-    // SetPixel calls instead of again after every pixel.
+    // Bools, which no store of a pixel can change: the compiler reads them once for a loop of
+    // drawing calls instead of again after every pixel.
     bool m_rgbaOrder;
+    bool m_plainPen = true;      // the pen is one pixel wide and solid (PS_SOLID, PS_INSIDEFRAME)
+    bool m_hasBrush = true;      // the brush is solid, not BS_NULL
     bool m_fillPending = false;  // the inside of the last rectangle, not yet in the buffer
+    uint32_t m_penValue = 0xFF000000u;    // the pen's pixel: black
+    uint32_t m_brushValue = 0xFFFFFFFFu;  // the brush's pixel: white
+    uint32_t m_pendingValue = 0;          // the held-back inside's pixel
     RECT m_pendingFill{};
-    // The last drawing that set pixels, when it was a Square; a half-size of -1 when it was not
-    // (Square's half-size is never negative).
-    struct LastSquare {
-        int x = 0;
-        int y = 0;
-        int halfSize = -1;
-        COLORREF color = 0;
-    };
-    LastSquare m_lastSquare;
+    PenPixels m_pen;  // the pen, for every pen but the plain one
 };

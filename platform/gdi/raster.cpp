@@ -99,6 +99,7 @@ LineWalk ClipLine(POINT from, POINT to, int width, int height) {
     const Int128 a = FloorDiv(twiceMinor, d);
 
     walk.count = static_cast<int>(hi - lo);
+    walk.first = lo;
     walk.xMajor = xMajor;
     walk.majorStep = static_cast<int>(majorStep);
     walk.minorStep = static_cast<int>(a);

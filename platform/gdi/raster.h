@@ -27,7 +27,8 @@ struct PixelBuffer {
 //   remainder += increment; if (remainder >= divisor) { remainder -= divisor; minor += 1; }
 // WalkLine below is that walk, and every drawing of a line goes through it.
 struct LineWalk {
-    int count = 0;  // 0: no pixel of the line lies inside
+    int count = 0;      // 0: no pixel of the line lies inside
+    int64_t first = 0;  // the line's step at (x, y): 0 unless the clip box cut its start off
     int x = 0;
     int y = 0;
     bool xMajor = true;

@@ -52,3 +52,25 @@ void RecordingSurface::OnSelectFont(const LogicalFont& f) {
     m_lines.push_back(Join({"SelectFont", Int(f.height), Int(f.weight), Int(f.italic),
                             Int(f.escapement), QuoteTraceText(f.faceName)}));
 }
+
+void RecordingSurface::OnSelectPen(const LogicalPen& p) {
+    m_lines.push_back(
+        Join({"SelectPen", PenStyleName(p.style), Int(p.width), FormatTraceColor(p.color)}));
+}
+
+void RecordingSurface::OnSelectBrush(const LogicalBrush& b) {
+    m_lines.push_back(Join(
+        {"SelectBrush", b.style == BS_NULL ? std::string("NULL") : FormatTraceColor(b.color)}));
+}
+
+void RecordingSurface::OnSetTextColor(COLORREF color) {
+    m_lines.push_back(Join({"SetTextColor", FormatTraceColor(color)}));
+}
+
+void RecordingSurface::OnSetBkColor(COLORREF color) {
+    m_lines.push_back(Join({"SetBkColor", FormatTraceColor(color)}));
+}
+
+void RecordingSurface::OnSetBkMode(int mode) {
+    m_lines.push_back(Join({"SetBkMode", BkModeName(mode)}));
+}

@@ -30,6 +30,11 @@ protected:
     void OnSetPixel(int x, int y, COLORREF color) override;
     void OnTextOut(int x, int y, std::string_view text) override;
     void OnSelectFont(const LogicalFont& font) override;
+    void OnSelectPen(const LogicalPen& pen) override;
+    void OnSelectBrush(const LogicalBrush& brush) override;
+    void OnSetTextColor(COLORREF color) override;
+    void OnSetBkColor(COLORREF color) override;
+    void OnSetBkMode(int mode) override;
 
 private:
     std::vector<std::string> m_lines;

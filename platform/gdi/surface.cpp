@@ -17,9 +17,22 @@ const CFont& Surface::DefaultFont() {
     return *font;
 }
 
-Surface::Surface() : m_font(&DefaultFont()), m_fontDescription(DefaultFont().GetLogicalFont()) {}
+Surface::Surface()
+    : m_font(&DefaultFont()),
+      m_fontDescription(DefaultFont().GetLogicalFont()),
+      m_pen(GetStockPen(BLACK_PEN)),
+      m_penDescription(m_pen->GetLogicalPen()),
+      m_brush(GetStockBrush(WHITE_BRUSH)),
+      m_brushDescription(m_brush->GetLogicalBrush()) {}
 
 Surface::~Surface() = default;
+
+void Surface::DrawPixelsWith(PixelTarget& pixels) {
+    m_pixels = &pixels;
+    pixels.SetPen(m_penDescription);
+    pixels.SetBrush(m_brushDescription);
+    pixels.SetBackground(m_bkColor, m_bkMode);
+}
 
 RECT Surface::ClipBox() const {
     return RECT{std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min(),
@@ -30,6 +43,11 @@ void Surface::OnRectangle(const RECT&) {}
 void Surface::OnMoveTo(POINT) {}
 void Surface::OnLineTo(POINT, POINT) {}
 void Surface::OnSetPixel(int, int, COLORREF) {}
+void Surface::OnSelectPen(const LogicalPen&) {}
+void Surface::OnSelectBrush(const LogicalBrush&) {}
+void Surface::OnSetTextColor(COLORREF) {}
+void Surface::OnSetBkColor(COLORREF) {}
+void Surface::OnSetBkMode(int) {}
 
 void Surface::OnSetPixelBlock(const RECT& block, COLORREF color) {
     for (int64_t x = block.left; x <= block.right; ++x) {
@@ -98,3 +116,53 @@ const CFont* SelectFont(HDC hdc, const CFont* font) {
     hdc->OnSelectFont(hdc->m_fontDescription);
     return previous;
 }
+
+const CPen* SelectPen(HDC hdc, const CPen* pen) {
+    if (hdc == nullptr || pen == nullptr || !pen->HasPen()) return nullptr;
+    const CPen* previous = hdc->m_pen;
+    hdc->m_pen = pen;
+    hdc->m_penDescription = pen->GetLogicalPen();
+    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetPen(hdc->m_penDescription);
+    hdc->OnSelectPen(hdc->m_penDescription);
+    return previous;
+}
+
+const CBrush* SelectBrush(HDC hdc, const CBrush* brush) {
+    if (hdc == nullptr || brush == nullptr || !brush->HasBrush()) return nullptr;
+    const CBrush* previous = hdc->m_brush;
+    hdc->m_brush = brush;
+    hdc->m_brushDescription = brush->GetLogicalBrush();
+    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetBrush(hdc->m_brushDescription);
+    hdc->OnSelectBrush(hdc->m_brushDescription);
+    return previous;
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+    if (hdc == nullptr) return CLR_INVALID;
+    const COLORREF previous = hdc->m_textColor;
+    hdc->m_textColor = color & 0x00FFFFFFu;
+    hdc->OnSetTextColor(hdc->m_textColor);
+    return previous;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF color) {
+    if (hdc == nullptr) return CLR_INVALID;
+    const COLORREF previous = hdc->m_bkColor;
+    hdc->m_bkColor = color & 0x00FFFFFFu;
+    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetBackground(hdc->m_bkColor, hdc->m_bkMode);
+    hdc->OnSetBkColor(hdc->m_bkColor);
+    return previous;
+}
+
+int SetBkMode(HDC hdc, int mode) {
+    if (hdc == nullptr || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
+    const int previous = hdc->m_bkMode;
+    hdc->m_bkMode = mode;
+    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetBackground(hdc->m_bkColor, hdc->m_bkMode);
+    hdc->OnSetBkMode(mode);
+    return previous;
+}
+
+COLORREF GetTextColor(HDC hdc) { return hdc != nullptr ? hdc->TextColor() : CLR_INVALID; }
+COLORREF GetBkColor(HDC hdc) { return hdc != nullptr ? hdc->BkColor() : CLR_INVALID; }
+int GetBkMode(HDC hdc) { return hdc != nullptr ? hdc->BkMode() : 0; }

@@ -1,6 +1,7 @@
 #pragma once
 // Surface: the base of every drawing backend behind the seam of gdi.h. The free functions keep
-// the surface's state (current position, selected font) here, normalise each call once, and
+// the surface's state here (current position, selected pen, brush and font, text colour,
+// background colour and mode), normalise each call once, and
 // send it on to one of two places: a surface whose pixels lie in memory has a pixel target
 // (pixel_target.h), which takes rectangles, lines, pixels, blocks and the clip box through plain
 // calls; every other surface gets them through its virtual hooks below. Texts and fonts always
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "platform/gdi/font.h"
+#include "platform/gdi/pen.h"
 #include "platform/gdi/types.h"
 
 class PixelTarget;
@@ -30,6 +32,15 @@ public:
     // The font later texts are drawn in: the one selected last, or the default font.
     const LogicalFont& CurrentFont() const { return m_fontDescription; }
 
+    // The pen and brush later drawing uses: the ones selected last, or the stock black pen and
+    // white brush. Text colour, background colour and mode: as set last, or black, white and
+    // OPAQUE.
+    const LogicalPen& CurrentPen() const { return m_penDescription; }
+    const LogicalBrush& CurrentBrush() const { return m_brushDescription; }
+    COLORREF TextColor() const { return m_textColor; }
+    COLORREF BkColor() const { return m_bkColor; }
+    int BkMode() const { return m_bkMode; }
+
     // The font a fresh surface has selected: a plain sans-serif with a cell height of 16 pixels.
     static const CFont& DefaultFont();
 
@@ -45,7 +56,8 @@ protected:
     // called. The target must stay valid as long as the surface draws (a member of the
     // backend); the backend completes its pixels (PixelTarget::Complete) before it draws a text
     // over them.
-    void DrawPixelsWith(PixelTarget& pixels) { m_pixels = &pixels; }
+    // The target takes the surface's pen, brush and background as they stand.
+    void DrawPixelsWith(PixelTarget& pixels);
 
     // The hooks of the drawing calls, for a surface without a pixel target; each does nothing
     // unless the backend overrides it. The rectangle comes as called, corners not yet in order
@@ -65,6 +77,14 @@ protected:
     virtual void OnTextOut(int x, int y, std::string_view text) = 0;
     // The font is now current(); called after the description has been copied.
     virtual void OnSelectFont(const LogicalFont& font) = 0;
+    // The rest of the state, each called after the surface has taken the new value (also when
+    // it equals the old one), so that a recording shows every call; they do nothing unless the
+    // backend overrides them. A backend that draws reads the state when it draws.
+    virtual void OnSelectPen(const LogicalPen& pen);
+    virtual void OnSelectBrush(const LogicalBrush& brush);
+    virtual void OnSetTextColor(COLORREF color);
+    virtual void OnSetBkColor(COLORREF color);
+    virtual void OnSetBkMode(int mode);
 
 private:
     // The drawing calls of gdi.h: the per-pixel ones reach the position and the pixel target
@@ -73,10 +93,22 @@ private:
     friend BOOL Rectangle(HDC, int, int, int, int);
     friend BOOL TextOutA(HDC, int, int, const char*, int);
     friend const CFont* SelectFont(HDC, const CFont*);
+    friend const CPen* SelectPen(HDC, const CPen*);
+    friend const CBrush* SelectBrush(HDC, const CBrush*);
+    friend COLORREF SetTextColor(HDC, COLORREF);
+    friend COLORREF SetBkColor(HDC, COLORREF);
+    friend int SetBkMode(HDC, int);
 
     POINT m_position{0, 0};
     const CFont* m_font;
     LogicalFont m_fontDescription;
+    const CPen* m_pen;
+    LogicalPen m_penDescription;
+    const CBrush* m_brush;
+    LogicalBrush m_brushDescription;
+    COLORREF m_textColor = 0x000000;
+    COLORREF m_bkColor = 0xFFFFFF;
+    int m_bkMode = OPAQUE;
     PixelTarget* m_pixels = nullptr;  // null: every drawing call goes to the hooks
 };
 

@@ -3,6 +3,10 @@
 // digits BBGGRR, texts in double quotes.
 //   Rectangle L T R B | MoveToEx X Y | LineTo X Y | SetPixel X Y 0xBBGGRR
 //   TextOutA X Y "TEXT" | SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT "FACE"
+//   SelectPen STYLE WIDTH 0xBBGGRR | SelectBrush 0xBBGGRR | SelectBrush NULL
+//   SetTextColor 0xBBGGRR | SetBkColor 0xBBGGRR | SetBkMode OPAQUE | SetBkMode TRANSPARENT
+// with STYLE one of PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL and
+// PS_INSIDEFRAME.
 // Inside quotes a double quote is \", a backslash \\, and every byte outside the printable
 // ASCII range 0x20..0x7E is \xHH with two upper-case hex digits.
 // trace_replay.h reads traces back and replays them.
@@ -17,3 +21,12 @@ std::string QuoteTraceText(std::string_view text);
 
 // The colour as 0x and six upper-case hex digits BBGGRR.
 std::string FormatTraceColor(COLORREF color);
+
+// The name of a pen style ("PS_DASH"), or nullptr for a value that is none; the style of a name,
+// or -1.
+const char* PenStyleName(int style);
+int PenStyleOfName(std::string_view name);
+
+// The name of a background mode ("OPAQUE", "TRANSPARENT"), or nullptr; the mode of a name, or 0.
+const char* BkModeName(int mode);
+int BkModeOfName(std::string_view name);

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/gdi/trace_format.h"
+
 namespace {
 
 struct Syntax {
     const char* name;
     Trace::Kind kind;
-    // Field kinds in order: 'i' integer, 'c' colour, 't' quoted text.
+    // Field kinds in order: 'i' integer, 'c' colour, 't' quoted text, 'p' pen style name,
+    // 'b' a brush: a colour (BS_SOLID) or NULL (BS_NULL), two arguments; 'm' background mode.
     const char* fields;
     const char* usage;
 };
@@ -22,6 +25,11 @@ constexpr Syntax kSyntax[] = {
     {"TextOutA", Trace::Kind::TextOutA, "iit", "TextOutA X Y \"TEXT\""},
     {"SelectFont", Trace::Kind::SelectFont, "iiiit",
      "SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT \"FACE\""},
+    {"SelectPen", Trace::Kind::SelectPen, "pic", "SelectPen STYLE WIDTH 0xBBGGRR"},
+    {"SelectBrush", Trace::Kind::SelectBrush, "b", "SelectBrush 0xBBGGRR or SelectBrush NULL"},
+    {"SetTextColor", Trace::Kind::SetTextColor, "c", "SetTextColor 0xBBGGRR"},
+    {"SetBkColor", Trace::Kind::SetBkColor, "c", "SetBkColor 0xBBGGRR"},
+    {"SetBkMode", Trace::Kind::SetBkMode, "m", "SetBkMode OPAQUE or SetBkMode TRANSPARENT"},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -81,6 +89,42 @@ public:
             return false;
         }
         *value = static_cast<int>(color);
+        return true;
+    }
+
+    bool PenStyle(int* value, std::string* message) {
+        const std::string_view word = Word();
+        *value = PenStyleOfName(word);
+        if (*value < 0) {
+            *message =
+                "expected a pen style (PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, "
+                "PS_DASHDOTDOT, PS_NULL or PS_INSIDEFRAME), found " +
+                Shown(word);
+            return false;
+        }
+        return true;
+    }
+
+    bool Brush(int* style, int* color, std::string* message) {
+        SkipBlanks();
+        if (m_line.substr(m_pos, 4) == "NULL" &&
+            (m_pos + 4 == m_line.size() || IsBlank(m_line[m_pos + 4]))) {
+            m_pos += 4;
+            *style = static_cast<int>(BS_NULL);
+            *color = 0;
+            return true;
+        }
+        *style = static_cast<int>(BS_SOLID);
+        return Color(color, message);
+    }
+
+    bool BkMode(int* value, std::string* message) {
+        const std::string_view word = Word();
+        *value = BkModeOfName(word);
+        if (*value == 0) {
+            *message = "expected OPAQUE or TRANSPARENT, found " + Shown(word);
+            return false;
+        }
         return true;
     }
 
@@ -159,6 +203,12 @@ bool ParseCall(std::string_view line, Trace::Call* call, std::string* message) {
         if (*field == 'i') ok = reader.Integer(&call->args[arg++], message);
         if (*field == 'c') ok = reader.Color(&call->args[arg++], message);
         if (*field == 't') ok = reader.Text(&call->text, message);
+        if (*field == 'p') ok = reader.PenStyle(&call->args[arg++], message);
+        if (*field == 'm') ok = reader.BkMode(&call->args[arg++], message);
+        if (*field == 'b') {
+            ok = reader.Brush(&call->args[arg], &call->args[arg + 1], message);
+            arg += 2;
+        }
         if (!ok) {
             *message += std::string(" (") + syntax->usage + ")";
             return false;
@@ -216,8 +266,21 @@ bool Trace::Parse(std::string_view text, Trace* out, TraceError* error) {
             description.italic = static_cast<BYTE>(italic);
             description.faceName = call.text;
             font->CreateFontIndirect(description);
-            call.font = static_cast<int>(trace.m_fonts.size());
+            call.object = static_cast<int>(trace.m_fonts.size());
             trace.m_fonts.push_back(std::move(font));
+        }
+        if (call.kind == Kind::SelectPen) {
+            auto pen = std::make_unique<CPen>();
+            pen->CreatePen(call.args[0], call.args[1], static_cast<COLORREF>(call.args[2]));
+            call.object = static_cast<int>(trace.m_pens.size());
+            trace.m_pens.push_back(std::move(pen));
+        }
+        if (call.kind == Kind::SelectBrush) {
+            auto brush = std::make_unique<CBrush>();
+            brush->CreateBrushIndirect(
+                LogicalBrush{static_cast<UINT>(call.args[0]), static_cast<COLORREF>(call.args[1])});
+            call.object = static_cast<int>(trace.m_brushes.size());
+            trace.m_brushes.push_back(std::move(brush));
         }
         trace.m_calls.push_back(std::move(call));
     }
@@ -238,8 +301,17 @@ void Trace::Replay(HDC hdc) const {
                 TextOutA(hdc, c.args[0], c.args[1], c.text.data(), static_cast<int>(c.text.size()));
                 break;
             case Kind::SelectFont:
-                SelectFont(hdc, m_fonts[static_cast<size_t>(c.font)].get());
+                SelectFont(hdc, m_fonts[static_cast<size_t>(c.object)].get());
                 break;
+            case Kind::SelectPen:
+                SelectPen(hdc, m_pens[static_cast<size_t>(c.object)].get());
+                break;
+            case Kind::SelectBrush:
+                SelectBrush(hdc, m_brushes[static_cast<size_t>(c.object)].get());
+                break;
+            case Kind::SetTextColor: SetTextColor(hdc, static_cast<COLORREF>(c.args[0])); break;
+            case Kind::SetBkColor: SetBkColor(hdc, static_cast<COLORREF>(c.args[0])); break;
+            case Kind::SetBkMode: SetBkMode(hdc, c.args[0]); break;
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/pen.h"
 
 // The first malformed line of a trace: its 1-based number and what is wrong with it.
 struct TraceError {
@@ -25,16 +26,29 @@ struct TraceError {
 
 class Trace {
 public:
-    enum class Kind { Rectangle, MoveToEx, LineTo, SetPixel, TextOutA, SelectFont };
+    enum class Kind {
+        Rectangle,
+        MoveToEx,
+        LineTo,
+        SetPixel,
+        TextOutA,
+        SelectFont,
+        SelectPen,
+        SelectBrush,
+        SetTextColor,
+        SetBkColor,
+        SetBkMode,
+    };
 
     // One call as read. Arguments in the order of the trace line: Rectangle L T R B, MoveToEx X
     // Y, LineTo X Y, SetPixel X Y COLOR, TextOutA X Y (text), SelectFont HEIGHT WEIGHT ITALIC
-    // ESCAPEMENT (face in text).
+    // ESCAPEMENT (face in text), SelectPen STYLE WIDTH COLOR, SelectBrush STYLE COLOR (BS_SOLID
+    // or BS_NULL), SetTextColor COLOR, SetBkColor COLOR, SetBkMode MODE.
     struct Call {
         Kind kind;
         int args[4];
         std::string text;
-        int font = -1;  // SelectFont: index of the font object made for it
+        int object = -1;  // SelectFont, SelectPen, SelectBrush: index of the object made for it
     };
 
     Trace() = default;
@@ -47,7 +61,8 @@ public:
 
     // Makes the calls on the surface, in order. A SelectFont selects a font object that this
     // trace owns (made with width 0, orientation equal to the escapement and the other
-    // parameters 0), so the trace must outlive the surface's use of its fonts.
+    // parameters 0), a SelectPen or SelectBrush a pen or brush object it owns, so the trace must
+    // outlive the surface's use of its objects.
     void Replay(HDC hdc) const;
 
     const std::vector<Call>& calls() const { return m_calls; }
@@ -55,4 +70,6 @@ public:
 private:
     std::vector<Call> m_calls;
     std::vector<std::unique_ptr<CFont>> m_fonts;
+    std::vector<std::unique_ptr<CPen>> m_pens;
+    std::vector<std::unique_ptr<CBrush>> m_brushes;
 };

@@ -35,6 +35,9 @@ constexpr bool operator==(const RECT& a, const RECT& b) {
 // A colour as 0x00BBGGRR: red in the low byte, so 0x0000FF is pure red.
 using COLORREF = uint32_t;
 
+// What the colour calls answer when they cannot (a null surface handle).
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
+
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
            (static_cast<COLORREF>(b) << 16);

@@ -1,10 +1,13 @@
 #pragma once
 // The reference drawings of the graphics interface (data/gdi-reference): scripts of surface
-// calls on a white surface of a given size, with every pixel that is not white afterwards.
+// calls on a white surface of a given size, in the default state, with every pixel that is not
+// white afterwards. The top folder holds rectangles, lines and pixels (case-NN), pens/ pens and
+// brushes.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,17 +20,15 @@ struct GdiReference {
         int x, y;
         uint32_t argb;  // opaque 0xAARRGGBB
     };
-    std::string name;    // "case-07"
+    std::string name;    // "case-07", "pens/dash-w1"
     std::string script;  // the whole file; its notes are trace comments
     int width = 0;
     int height = 0;
     std::vector<Pixel> expected;  // row by row
 };
 
-// Reads case-NN.txt: a "# size WxH" line and "= x y RRGGBB" lines besides the calls.
-inline GdiReference LoadGdiReference(int index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "case-%02d", index);
+// Reads NAME.txt: a "# size WxH" line and "= x y RRGGBB" lines besides the calls.
+inline GdiReference LoadGdiReference(const std::string& name) {
     GdiReference ref;
     ref.name = name;
     std::ifstream in(std::string(KORRIN_GDI_REFERENCE_DIR) + "/" + name + ".txt");
@@ -49,4 +50,23 @@ inline GdiReference LoadGdiReference(int index) {
                   return a.y != b.y ? a.y < b.y : a.x < b.x;
               });
     return ref;
+}
+
+inline GdiReference LoadGdiReference(int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "case-%02d", index);
+    return LoadGdiReference(std::string(name));
+}
+
+// The names of the references in a folder ("pens"), in order: "pens/dash-w0", ...
+inline std::vector<std::string> GdiReferenceNames(const std::string& folder) {
+    std::vector<std::string> names;
+    const std::filesystem::path dir = std::filesystem::path(KORRIN_GDI_REFERENCE_DIR) / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() == ".txt") {
+            names.push_back(folder + "/" + entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }

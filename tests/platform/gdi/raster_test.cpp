@@ -16,6 +16,8 @@
 
 #include "platform/gdi/buffer_surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/pen.h"
+#include "platform/gdi/raster_pen.h"
 #include "platform/gdi/recording_surface.h"
 #include "platform/gdi/trace_replay.h"
 #include "tests/platform/gdi/gdi_reference.h"
@@ -80,6 +82,15 @@ private:
 void DrawRectangle(const PixelBuffer& buffer, const RECT& r) {
     BufferSurface surface(buffer);
     Rectangle(surface.hdc(), r.left, r.top, r.right, r.bottom);
+}
+
+// The rectangle by the pen rule itself, all at once: no inside held back.
+void DrawRectangleAtOnce(const PixelBuffer& buffer, const RECT& r, const CPen* pen,
+                         const CBrush* brush) {
+    const LogicalPen& p = pen->GetLogicalPen();
+    const LogicalBrush& b = brush->GetLogicalBrush();
+    RasterPenRectangle(buffer, r, PenPixels{p.style, p.width, ArgbFromColor(p.color), true, kWhite},
+                       b.style == BS_SOLID, ArgbFromColor(b.color));
 }
 
 std::vector<Pixel> Black(std::vector<POINT> points) {
@@ -524,49 +535,72 @@ TEST(Rectangle, LargeInsidesAreExactToThePixel) {
     }
 }
 
-// The surface holds back the inside of its last rectangle until something else is drawn, and
-// leaves out a marker's square that was its last drawing: any sequence of rectangles, lines,
-// pixels, blocks, squares (few centres, sizes and colours, so that they often repeat) and
-// writes of the buffer's owner (after Pixels()) must still leave the pixels that drawing each
-// call at once leaves, at the surface's end and when read through Pixels() in the middle.
+// The surface holds back the inside of its last rectangle until something else is drawn: any
+// sequence of rectangles, lines, pixels, blocks, squares, changes of pen and brush (so that the
+// held-back inside and the rectangle after it differ in colour, or have none) and writes of the
+// buffer's owner (after Pixels()) must still leave the pixels that drawing each call at once
+// leaves, at the surface's end and when read through Pixels() in the middle.
 TEST(SurfaceShortcuts, LeaveThePixelsOfImmediateDrawing) {
     constexpr int kWidth = 9, kHeight = 7;
     std::mt19937 random(20261222);
     auto coordinate = [&](int size) {
         return std::uniform_int_distribution<int>(-2, size + 2)(random);
     };
+    CPen red, wide;
+    red.CreatePen(PS_SOLID, 0, 0x0000A0);
+    wide.CreatePen(PS_SOLID, 3, 0x00A000);
+    CBrush teal;
+    teal.CreateSolidBrush(0x808000);
+    const CPen* const pens[] = {GetStockPen(BLACK_PEN), &red, &wide};
+    const CBrush* const brushes[] = {GetStockBrush(WHITE_BRUSH), &teal, GetStockBrush(NULL_BRUSH)};
     for (int k = 0; k < 5000; ++k) {
         Image drawn(kWidth, kHeight, kGrey), reference(kWidth, kHeight, kGrey);
         std::string calls;
         {
             BufferSurface surface(drawn.buffer());
             POINT position{0, 0};
+            const CPen* pen = pens[0];
+            const CBrush* brush = brushes[0];
             const int count = std::uniform_int_distribution<int>(1, 6)(random);
             for (int i = 0; i < count; ++i) {
                 const int a = coordinate(kWidth), b = coordinate(kHeight);
                 const int c = coordinate(kWidth), d = coordinate(kHeight);
                 // Mostly rectangles, some nested in the one before, as frames are drawn.
-                switch (std::uniform_int_distribution<int>(0, 8)(random)) {
+                switch (std::uniform_int_distribution<int>(0, 10)(random)) {
                     case 0:
                     case 1:
                         Rectangle(surface.hdc(), a, b, c, d);
-                        DrawRectangle(reference.buffer(), RECT{a, b, c, d});
+                        DrawRectangleAtOnce(reference.buffer(), RECT{a, b, c, d}, pen, brush);
                         calls += "R ";
                         break;
                     case 2:
                         Rectangle(surface.hdc(), a, b, c, d);
                         Rectangle(surface.hdc(), a + 1, b + 1, c - 1, d - 1);
-                        DrawRectangle(reference.buffer(), RECT{a, b, c, d});
-                        DrawRectangle(reference.buffer(), RECT{a + 1, b + 1, c - 1, d - 1});
+                        DrawRectangleAtOnce(reference.buffer(), RECT{a, b, c, d}, pen, brush);
+                        DrawRectangleAtOnce(reference.buffer(), RECT{a + 1, b + 1, c - 1, d - 1},
+                                            pen, brush);
                         calls += "RR ";
                         break;
-                    case 3:
+                    case 3: {
                         MoveToEx(surface.hdc(), a, b, nullptr);
                         LineTo(surface.hdc(), c, d);
-                        if (a != c || b != d)
-                            RasterLine(reference.buffer(), {a, b}, {c, d}, kBlack);
+                        BufferSurface once(reference.buffer());
+                        SelectPen(once.hdc(), pen);
+                        MoveToEx(once.hdc(), a, b, nullptr);
+                        LineTo(once.hdc(), c, d);
                         position = POINT{c, d};
                         calls += "L ";
+                        break;
+                    }
+                    case 9:
+                        pen = pens[static_cast<size_t>(a & 1) + (b & 1 ? 1 : 0)];
+                        SelectPen(surface.hdc(), pen);
+                        calls += "SelectPen ";
+                        break;
+                    case 10:
+                        brush = brushes[static_cast<size_t>(a % 3 + 3) % 3];
+                        SelectBrush(surface.hdc(), brush);
+                        calls += "SelectBrush ";
                         break;
                     case 4:
                         SetPixel(surface.hdc(), a, b, 0x808000);
@@ -609,8 +643,9 @@ TEST(SurfaceShortcuts, LeaveThePixelsOfImmediateDrawing) {
                     << "read while drawing, calls " << calls;
             }
             Rectangle(surface.hdc(), position.x, position.y, position.x + 3, position.y + 3);
-            DrawRectangle(reference.buffer(),
-                          RECT{position.x, position.y, position.x + 3, position.y + 3});
+            DrawRectangleAtOnce(reference.buffer(),
+                                RECT{position.x, position.y, position.x + 3, position.y + 3}, pen,
+                                brush);
         }
         ASSERT_EQ(Describe(drawn.Changed(kGrey)), Describe(reference.Changed(kGrey)))
             << "calls " << calls << "R";

@@ -97,6 +97,11 @@ const MalformedCase kMalformed[] = {
     {"ItalicNotAByte", "SelectFont 12 400 256 0 \"F\"", 1, "italic flag 256 is not a byte"},
     {"FontWithoutFace", "SelectFont 12 400 0 0", 1,
      "(SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT \"FACE\")"},
+    {"PenStyleAsNumber", "SelectPen 1 1 0x000000", 1, "expected a pen style (PS_SOLID"},
+    {"PenWithoutColour", "SelectPen PS_DOT 1", 1, "(SelectPen STYLE WIDTH 0xBBGGRR)"},
+    {"BrushNullRunsOn", "SelectBrush NULLS", 1, "expected a colour 0xBBGGRR, found 'NULLS'"},
+    {"LowerCaseMode", "SetBkMode transparent", 1, "expected OPAQUE or TRANSPARENT"},
+    {"TextColourWithoutColour", "SetTextColor", 1, "(SetTextColor 0xBBGGRR)"},
 };
 
 TEST(Trace, MalformedLinesAreReportedWithTheirNumber) {

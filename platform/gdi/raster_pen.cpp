@@ -1,0 +1,287 @@
+#include "platform/gdi/raster_pen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/gdi/pen.h"
+
+namespace {
+
+__extension__ using Int128 = __int128;
+__extension__ using UInt128 = unsigned __int128;
+
+Int128 FloorDiv(Int128 a, Int128 b) {  // b > 0
+    Int128 q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return q;
+}
+
+Int128 CeilDiv(Int128 a, Int128 b) { return -FloorDiv(-a, b); }  // b > 0
+
+// The largest m >= 0 with m * m <= v (v >= 0).
+int64_t SquareRootFloor(UInt128 v) {
+    auto m = static_cast<int64_t>(std::sqrt(static_cast<long double>(v)));
+    while (m > 0 && static_cast<UInt128>(m) * static_cast<UInt128>(m) > v) --m;
+    while (static_cast<UInt128>(m + 1) * static_cast<UInt128>(m + 1) <= v) ++m;
+    return m;
+}
+
+// ceil(w * |d| / L) with L = sqrt(dx^2 + dy^2) > 0 and |d| <= L, worked out exactly: the
+// smallest k in 0..w with k * L >= q = w * |d|. With s = floor(L) and L^2 = s^2 + e, k * s >= q
+// settles it one way and k * (s + 1) <= q the other; between them |k s - q| < k, and
+// k^2 L^2 - q^2 = (k s - q)(k s + q) + k^2 e decides without leaving 128 bits.
+int64_t CeilWidthShare(int64_t w, int64_t d, int64_t dx, int64_t dy) {
+    const UInt128 lengthSquared = static_cast<UInt128>(Int128{dx} * dx) +
+                                  static_cast<UInt128>(Int128{dy} * dy);
+    const int64_t s = SquareRootFloor(lengthSquared);
+    const auto e = static_cast<Int128>(lengthSquared - static_cast<UInt128>(Int128{s} * s));
+    const Int128 q = Int128{w} * (d < 0 ? -Int128{d} : Int128{d});
+    const auto covers = [&](int64_t k) {
+        const Int128 ks = Int128{k} * s;
+        if (ks >= q) return true;
+        if (ks + k <= q) return false;
+        return (ks - q) * (ks + q) + Int128{k} * k * e >= 0;
+    };
+    const long double estimate =
+        static_cast<long double>(q) / std::sqrt(static_cast<long double>(lengthSquared));
+    auto k = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(estimate)), 0, w);
+    while (k > 0 && covers(k - 1)) --k;
+    while (k < w && !covers(k)) ++k;
+    return k;
+}
+
+void FillSpan(const PixelBuffer& buffer, int64_t y, int64_t left, int64_t right, uint32_t value) {
+    left = std::max<int64_t>(left, 0);
+    right = std::min<int64_t>(right, int64_t{buffer.width} - 1);
+    if (right < left || y < 0 || y >= buffer.height) return;
+    FillBox(buffer,
+            RECT{static_cast<LONG>(left), static_cast<LONG>(y), static_cast<LONG>(right + 1),
+                 static_cast<LONG>(y + 1)},
+            value);
+}
+
+// The round dot of width w >= 2 centred on (cx, cy), its visible rows only.
+void RasterRoundDot(const PixelBuffer& buffer, int64_t cx, int64_t cy, int64_t w, uint32_t value) {
+    const int64_t top = std::max<int64_t>(cy - w / 2, 0);
+    const int64_t bottom = std::min<int64_t>(cy - w / 2 + w, buffer.height);
+    for (int64_t y = top; y < bottom; ++y) {
+        int64_t left = 0;
+        int64_t right = 0;
+        if (RoundDotSpan(cx, cy, w, y, left, right)) FillSpan(buffer, y, left, right, value);
+    }
+}
+
+struct Vertex {
+    int64_t x, y;
+};
+
+// The convex polygon of four vertices by the polygon rule (raster_pen.h), its visible rows
+// only. Each edge takes the rows from its upper end (included) to its lower end (excluded); a
+// row's pixels run from the ceiling of its left crossing to before the ceiling of its right one.
+void FillQuadrilateral(const PixelBuffer& buffer, const Vertex (&v)[4], uint32_t value) {
+    int64_t yMin = v[0].y;
+    int64_t yMax = v[0].y;
+    for (const Vertex& p : v) {
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
+    }
+    const int64_t top = std::max<int64_t>(yMin, 0);
+    const int64_t bottom = std::min<int64_t>(yMax, buffer.height);
+    for (int64_t y = top; y < bottom; ++y) {
+        Int128 crossing[4];
+        int count = 0;
+        for (int k = 0; k < 4; ++k) {
+            Vertex a = v[k];
+            Vertex b = v[(k + 1) % 4];
+            if (a.y == b.y) continue;
+            if (a.y > b.y) std::swap(a, b);
+            if (y < a.y || y >= b.y) continue;
+            // ceil(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y)), exactly.
+            crossing[count++] =
+                a.x + CeilDiv(Int128{y - a.y} * (b.x - a.x), Int128{b.y - a.y});
+        }
+        // At most four crossings: sorted in place (std::sort's bounds defeat GCC's checks here).
+        for (int k = 1; k < count; ++k) {
+            for (int m = k; m > 0 && crossing[m] < crossing[m - 1]; --m) {
+                std::swap(crossing[m], crossing[m - 1]);
+            }
+        }
+        for (int k = 0; k + 1 < count; k += 2) {
+            const Int128 left = std::max<Int128>(crossing[k], 0);
+            const Int128 end = std::min<Int128>(crossing[k + 1], buffer.width);
+            if (left < end) {
+                FillSpan(buffer, y, static_cast<int64_t>(left), static_cast<int64_t>(end) - 1,
+                         value);
+            }
+        }
+    }
+}
+
+// A wide line between two points, which may lie beyond the 32-bit range (a rectangle's
+// outline moved in by a wide PS_INSIDEFRAME pen).
+void RasterWideLine(const PixelBuffer& buffer, Vertex from, Vertex to, int64_t w, uint32_t value) {
+    RasterRoundDot(buffer, from.x, from.y, w, value);
+    if (from.x == to.x && from.y == to.y) return;
+    RasterRoundDot(buffer, to.x, to.y, w, value);
+    const BodyOffsets c = WideLineBody(to.x - from.x, to.y - from.y, w);
+    const Vertex body[4] = {{from.x + c.x1, from.y + c.y1},
+                            {to.x + c.x1, to.y + c.y1},
+                            {to.x + c.x2, to.y + c.y2},
+                            {from.x + c.x2, from.y + c.y2}};
+    FillQuadrilateral(buffer, body, value);
+}
+
+// A one-pixel line, each pixel a dash or a gap of the pattern by its step.
+void RasterStyledLine(const PixelBuffer& buffer, POINT from, POINT to, const DashPattern& pattern,
+                      const PenPixels& pen, int64_t firstStep) {
+    const LineWalk walk = ClipLine(from, to, buffer.width, buffer.height);
+    if (walk.count == 0) return;
+    // Where the walk's first pixel falls in the pattern: dash or gap `part`, `left` steps of it
+    // still to go.
+    int64_t phase = (firstStep + walk.first) % pattern.period;
+    int part = 0;
+    while (phase >= pattern.length[part]) phase -= pattern.length[part++];
+    int64_t left = pattern.length[part] - phase;
+    ForEachLinePixel(walk, [&](int x, int y) {
+        if (part % 2 == 0) {
+            buffer.bits[y * buffer.stride + x] = pen.value;
+        } else if (pen.fillsGaps) {
+            buffer.bits[y * buffer.stride + x] = pen.gap;
+        }
+        if (--left == 0) {
+            part = (part + 1) % pattern.count;
+            left = pattern.length[part];
+        }
+    });
+}
+
+// The number of pixels the line rule walks from `from` to `to`: the line's length along its
+// major axis.
+int64_t StepsOf(POINT from, POINT to) { return AxesOf(from, to).n; }
+
+}  // namespace
+
+DashPattern DashPatternOf(int style) {
+    switch (style) {
+        case PS_DASH: return DashPattern{2, {18, 6}, 24};
+        case PS_DOT: return DashPattern{2, {3, 3}, 6};
+        case PS_DASHDOT: return DashPattern{4, {9, 6, 3, 6}, 24};
+        case PS_DASHDOTDOT: return DashPattern{6, {9, 3, 3, 3, 3, 3}, 24};
+        default: return DashPattern{};
+    }
+}
+
+bool OnDash(const DashPattern& pattern, int64_t step) {
+    if (pattern.count == 0) return true;
+    int64_t phase = step % pattern.period;
+    int part = 0;
+    while (phase >= pattern.length[part]) phase -= pattern.length[part++];
+    return part % 2 == 0;
+}
+
+bool RoundDotSpan(int64_t cx, int64_t cy, int64_t w, int64_t y, int64_t& left, int64_t& right) {
+    const int64_t corner = cy - w / 2;
+    const int64_t j = y - corner;
+    if (j < 0 || j >= w) return false;
+    // 2 (a^2 + b^2) <= 2 w^2 - w, with a = 2i + 1 - w and b = 2j + 1 - w.
+    const Int128 b = 2 * Int128{j} + 1 - w;
+    const Int128 room = 2 * Int128{w} * w - w - 2 * b * b;
+    if (room < 0) return false;
+    int64_t a = SquareRootFloor(static_cast<UInt128>(room / 2));  // a^2 <= room / 2
+    // a has the parity of w - 1.
+    if (((a ^ (w - 1)) & 1) != 0) --a;
+    if (a < 0) return false;
+    const int64_t column = cx - w / 2;
+    left = column + (w - 1 - a) / 2;
+    right = column + (w - 1 + a) / 2;
+    return true;
+}
+
+BodyOffsets WideLineBody(int64_t dx, int64_t dy, int64_t w) {
+    const int64_t wx = CeilWidthShare(w, dy, dx, dy);
+    const int64_t wy = CeilWidthShare(w, dx, dx, dy);
+    // The normal (-dy, dx), turned to point towards +x, or towards +y for a horizontal line.
+    int64_t nx = -dy;
+    int64_t ny = dx;
+    if (nx < 0 || (nx == 0 && ny < 0)) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const int64_t sx = nx > 0 ? 1 : (nx < 0 ? -1 : 0);
+    const int64_t sy = ny > 0 ? 1 : (ny < 0 ? -1 : 0);
+    return BodyOffsets{sx * (wx - wx / 2), sy * (wy - wy / 2), -sx * (wx / 2), -sy * (wy / 2)};
+}
+
+void RasterPenLine(const PixelBuffer& buffer, POINT from, POINT to, const PenPixels& pen,
+                   int64_t firstStep) {
+    if (buffer.bits == nullptr || pen.style == PS_NULL) return;
+    if (pen.width > 1) {
+        RasterWideLine(buffer, Vertex{from.x, from.y}, Vertex{to.x, to.y}, pen.width, pen.value);
+        return;
+    }
+    const DashPattern pattern = DashPatternOf(pen.style);
+    if (pattern.count == 0) {
+        RasterLineClipped(buffer, from, to, pen.value);
+    } else {
+        RasterStyledLine(buffer, from, to, pattern, pen, firstStep);
+    }
+}
+
+void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled, const PenPixels& pen,
+                        bool hasBrush, uint32_t brush) {
+    if (buffer.bits == nullptr) return;
+    int64_t l = std::min(asCalled.left, asCalled.right);
+    int64_t r = std::max(asCalled.left, asCalled.right);
+    int64_t t = std::min(asCalled.top, asCalled.bottom);
+    int64_t b = std::max(asCalled.top, asCalled.bottom);
+    if (l == r || t == b) return;
+    const auto fill = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+        left = std::max<int64_t>(left, 0);
+        top = std::max<int64_t>(top, 0);
+        right = std::min<int64_t>(right, buffer.width);
+        bottom = std::min<int64_t>(bottom, buffer.height);
+        if (left >= right || top >= bottom) return;
+        FillBox(buffer,
+                RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+                     static_cast<LONG>(bottom)},
+                brush);
+    };
+    if (pen.style == PS_NULL) {
+        if (hasBrush) fill(l, t, r - 1, b - 1);
+        return;
+    }
+    const bool wide = pen.width > 1;
+    if (wide && pen.style == PS_INSIDEFRAME) {
+        l += pen.width / 2;
+        t += pen.width / 2;
+        r -= (pen.width - 1) / 2;
+        b -= (pen.width - 1) / 2;
+    }
+    if (hasBrush) fill(l + 1, t + 1, r - 1, b - 1);
+    if (wide) {
+        const Vertex corner[4] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
+        for (int k = 0; k < 4; ++k) {
+            RasterWideLine(buffer, corner[k], corner[(k + 1) % 4], pen.width, pen.value);
+        }
+        return;
+    }
+    // A one-pixel outline's corners lie within the rectangle as called, so they fit a LONG.
+    const auto at = [](int64_t x, int64_t y) {
+        return POINT{static_cast<LONG>(x), static_cast<LONG>(y)};
+    };
+    if (DashPatternOf(pen.style).count == 0) {
+        const RectangleBoxes boxes = ClipRectangle(asCalled, buffer.width, buffer.height);
+        for (int i = 0; i < boxes.outlineCount; ++i) FillBox(buffer, boxes.outline[i], pen.value);
+        return;
+    }
+    // The ring as four lines from the top right corner, anticlockwise, the pattern going on.
+    const POINT corner[4] = {at(r - 1, t), at(l, t), at(l, b - 1), at(r - 1, b - 1)};
+    int64_t step = 0;
+    for (int k = 0; k < 4; ++k) {
+        const POINT from = corner[k];
+        const POINT to = corner[(k + 1) % 4];
+        RasterPenLine(buffer, from, to, pen, step);
+        step += StepsOf(from, to);
+    }
+}
