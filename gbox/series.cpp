@@ -71,16 +71,50 @@ private:
 #endif
 };
 
+// The series' pen, selected into the surface for as long as it lives (when the surface has
+// another), and the one selected before put back.
+class SeriesPen {
+public:
+    SeriesPen(HDC hdc, const SeriesLine& line) : m_hdc(hdc) {
+        if (hdc == nullptr || !line.shown) return;
+        const LogicalPen pen{line.style, line.width, line.color & 0x00FFFFFFu};
+        if (pen == hdc->CurrentPen() || m_pen.CreatePenIndirect(pen) == FALSE) return;
+        m_previous = SelectPen(hdc, &m_pen);
+    }
+    ~SeriesPen() {
+        if (m_previous != nullptr) SelectPen(m_hdc, m_previous);
+    }
+    SeriesPen(const SeriesPen&) = delete;
+    SeriesPen& operator=(const SeriesPen&) = delete;
+
+private:
+    HDC m_hdc;
+    CPen m_pen;
+    const CPen* m_previous = nullptr;
+};
+
+void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
+                const SeriesStyle& style);
+
 }  // namespace
 
 void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
                 const SeriesStyle& style) {
     const size_t n = std::min(x.size(), y.size());
     if (n == 0) return;
-    if (style.line) box.MoveToWorld(x[0], y[0]);
-    const bool markers = style.markerHalfSize >= 0;
+    if (style.line.shown) box.MoveToWorld(x[0], y[0]);
+    const bool markers = style.marker.halfSize >= 0;
     // An invisible box draws no line and no marker at all.
-    if (!box.m_visible || (!style.line && !markers)) return;
+    if (!box.m_visible || (!style.line.shown && !markers)) return;
+    const SeriesPen pen(hdc, style.line);
+    PlotPoints(hdc, box, x, y, n, style);
+}
+
+namespace {
+
+void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
+                const SeriesStyle& style) {
+    const bool markers = style.marker.halfSize >= 0;
 
     // The points' pixels come from a copy, which maps exactly like the box and which the
     // drawing calls cannot change. The points are taken in blocks: a loop that calls nothing
@@ -88,7 +122,9 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     // loop over a million points is the mapping alone.
     const GBox view = box;
     const PointMapper mapper(view);
-    const bool line = style.line;
+    const bool line = style.line.shown;
+    // A line of no length draws a round dot in a wide pen (raster_pen.h).
+    const bool dots = line && style.line.width > 1 && style.line.style != PS_NULL;
     size_t i = 0;
     uint64_t pixel = 0;
     while (i < n && !mapper.Inside(x[i], y[i], pixel)) ++i;
@@ -100,9 +136,23 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     // says that a line call would have come, `drawn` that one did.
     bool reached = i > 0;
     bool drawn = false;
-    if (line && i > 0 && last != Packed(box.GetPenPos())) {
+    if (line && i > 0 && (dots || last != Packed(box.GetPenPos()))) {
         box.LineToWorld(hdc, x[i], y[i], 1);
         drawn = true;
+    }
+    if (dots && !drawn) {
+        // The first point is the pen's start: a first line of no length after it is drawn, its
+        // round dot, since nothing drew one there yet. A first line of some length is drawn by
+        // the loop below.
+        for (size_t k = i + 1; k < n; ++k) {
+            if (!mapper.Inside(x[k], y[k], pixel)) continue;
+            if (pixel == last) {
+                box.LineToWorld(hdc, x[k], y[k], 1);
+                drawn = true;
+                reached = true;
+            }
+            break;
+        }
     }
     // The markers come after the whole line: the points whose marker is drawn, in order.
     std::vector<size_t> markerAt;
@@ -133,6 +183,8 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
         MoveToEx(hdc, at.x, at.y, nullptr);
     }
     for (const size_t k : markerAt) {
-        box.PlotMarker(hdc, x[k], y[k], style.markerHalfSize, style.markerColor, 1);
+        box.PlotMarker(hdc, x[k], y[k], style.marker.halfSize, style.marker.color, 1);
     }
 }
+
+}  // namespace

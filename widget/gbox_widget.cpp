@@ -74,15 +74,21 @@ GBox& GBoxWidget::box() { return m_box; }
 const GBox& GBoxWidget::box() const { return m_box; }
 
 int GBoxWidget::addSeries(std::span<const double> x, std::span<const double> y,
-                          const GBoxSeriesStyle& style) {
+                          const SeriesStyle& style) {
     const size_t n = PointCount("addSeries", x, y);
     const std::span<const double> xs = x.first(n), ys = y.first(n);
-    m_series.push_back(
-        Series{m_nextId, std::vector<double>(xs.begin(), xs.end()),
-               std::vector<double>(ys.begin(), ys.end()),
-               SeriesStyle{style.line, style.markerHalfSize, ToColorRef(style.color)}});
+    m_series.push_back(Series{m_nextId, std::vector<double>(xs.begin(), xs.end()),
+                              std::vector<double>(ys.begin(), ys.end()), style});
     update();
     return m_nextId++;
+}
+
+SeriesStyle GBoxWidget::lineStyle(const QColor& color, int width, int penStyle) {
+    return SeriesStyle::Line(ToColorRef(color), width, penStyle);
+}
+
+SeriesStyle GBoxWidget::markerStyle(int halfSize, const QColor& color) {
+    return SeriesStyle::Markers(halfSize, ToColorRef(color));
 }
 
 void GBoxWidget::setSeriesData(int id, std::span<const double> x, std::span<const double> y) {

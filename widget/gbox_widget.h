@@ -6,9 +6,9 @@
 // screen percentages for margins) on white, draws the frame, ticks and labels in the frame font
 // and then the title in the title font (gbox/box_fonts.h: the fonts of the demo view), and then
 // each series in the order added, exactly as these GBox calls draw it (gbox/series.h):
-//   with line:                 MoveToWorld to its first point, LineToWorld (range check on) to
-//                              each next one, in the surface's pen (black, one pixel);
-//   with markerHalfSize >= 0:  then PlotMarker (range check on) at every point in its colour,
+//   with line.shown:           MoveToWorld to its first point, LineToWorld (range check on) to
+//                              each next one, in the series' pen (line.style, .width, .color);
+//   with marker.halfSize >= 0: then PlotMarker (range check on) at every point in its colour,
 //                              so markers lie on top of the line.
 // Calls that would change no pixel are left out, so a series of a million points costs about
 // the mapping of its points. The picture is drawn straight onto the widget's pixels on screen
@@ -72,15 +72,10 @@
 #include <vector>
 
 #include "gbox/gbox.h"
+#include "gbox/series.h"
 #include "widget/world_window.h"
 
 class QRubberBand;
-
-struct GBoxSeriesStyle {
-    QColor color = Qt::black;  // the markers' colour (opaque: alpha is not used)
-    int markerHalfSize = -1;   // 0 or more: a square of (2 * h + 1)^2 pixels at every point
-    bool line = true;          // a polyline through the points
-};
 
 class GBoxWidget : public QWidget {
     Q_OBJECT
@@ -94,9 +89,16 @@ public:
     GBox& box();
     const GBox& box() const;
 
-    // Adds a series (a copy of the points) drawn after those added before; returns its id.
+    // Adds a series (a copy of the points) drawn after those added before, in the style
+    // (gbox/series.h; the default is a one-pixel black line); returns its id.
     int addSeries(std::span<const double> x, std::span<const double> y,
-                  const GBoxSeriesStyle& style = {});
+                  const SeriesStyle& style = {});
+
+    // Series styles from Qt colours (opaque: alpha is not used): a line in that pen, and
+    // markers without a line. lineStyle(Qt::blue, 2).WithMarkers(1, ToColorRef(Qt::red)) has
+    // both.
+    static SeriesStyle lineStyle(const QColor& color, int width = 1, int penStyle = PS_SOLID);
+    static SeriesStyle markerStyle(int halfSize, const QColor& color);
     // Replaces the points of series id, keeping its style.
     void setSeriesData(int id, std::span<const double> x, std::span<const double> y);
     void clearSeries();

@@ -22,7 +22,7 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kPoints = 1'000'000;
-constexpr SeriesStyle kStyle{true, 1, RGB(160, 0, 0)};
+const SeriesStyle kStyle = SeriesStyle().WithMarkers(1, RGB(160, 0, 0));
 
 void Box(benchmark::State& state) {
     const Curve& curve = DemoCurve(kPoints);
@@ -54,7 +54,7 @@ void Widget(benchmark::State& state) {
     const Curve& curve = DemoCurve(kPoints);
     CountingWidget widget;
     widget.resize(kWidth, kHeight);
-    widget.addSeries(curve.x, curve.y, GBoxSeriesStyle{QColor(160, 0, 0), 1, true});
+    widget.addSeries(curve.x, curve.y, kStyle);
     ShowAndSettle(&widget);
     widget.paints = 0;
     for (auto _ : state) widget.repaint();

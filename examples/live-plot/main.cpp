@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     box.SetWorld(0.0, -1.2, kShown, 1.2);
 
     std::vector<double> t, y;
-    const int series = plot.addSeries(t, y, GBoxSeriesStyle{QColor(0, 0, 200), -1, true});
+    const int series = plot.addSeries(t, y, GBoxWidget::lineStyle(QColor(0, 0, 200), 2));
     bool following = true;
     QObject::connect(&plot, &GBoxWidget::viewChanged, [&] { following = false; });
     QObject::connect(&plot, &GBoxWidget::clicked, [&] { following = true; });

@@ -61,8 +61,9 @@ const CPen* GetStockPen(int index) {
 const CBrush* GetStockBrush(int index) {
     static const CBrush* white = Stock<CBrush>([](CBrush& b) { b.CreateSolidBrush(0xFFFFFF); });
     static const CBrush* black = Stock<CBrush>([](CBrush& b) { b.CreateSolidBrush(0x000000); });
-    static const CBrush* none =
-        Stock<CBrush>([](CBrush& b) { b.CreateBrushIndirect(LogicalBrush{BS_NULL, 0}); });
+    static const CBrush* none = Stock<CBrush>([](CBrush& b) {
+        b.CreateBrushIndirect(LogicalBrush{BS_NULL, 0});
+    });
     switch (index) {
         case WHITE_BRUSH: return white;
         case BLACK_BRUSH: return black;

@@ -32,8 +32,8 @@ int64_t SquareRootFloor(UInt128 v) {
 // settles it one way and k * (s + 1) <= q the other; between them |k s - q| < k, and
 // k^2 L^2 - q^2 = (k s - q)(k s + q) + k^2 e decides without leaving 128 bits.
 int64_t CeilWidthShare(int64_t w, int64_t d, int64_t dx, int64_t dy) {
-    const UInt128 lengthSquared = static_cast<UInt128>(Int128{dx} * dx) +
-                                  static_cast<UInt128>(Int128{dy} * dy);
+    const UInt128 lengthSquared =
+        static_cast<UInt128>(Int128{dx} * dx) + static_cast<UInt128>(Int128{dy} * dy);
     const int64_t s = SquareRootFloor(lengthSquared);
     const auto e = static_cast<Int128>(lengthSquared - static_cast<UInt128>(Int128{s} * s));
     const Int128 q = Int128{w} * (d < 0 ? -Int128{d} : Int128{d});
@@ -98,8 +98,7 @@ void FillQuadrilateral(const PixelBuffer& buffer, const Vertex (&v)[4], uint32_t
             if (a.y > b.y) std::swap(a, b);
             if (y < a.y || y >= b.y) continue;
             // ceil(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y)), exactly.
-            crossing[count++] =
-                a.x + CeilDiv(Int128{y - a.y} * (b.x - a.x), Int128{b.y - a.y});
+            crossing[count++] = a.x + CeilDiv(Int128{y - a.y} * (b.x - a.x), Int128{b.y - a.y});
         }
         // At most four crossings: sorted in place (std::sort's bounds defeat GCC's checks here).
         for (int k = 1; k < count; ++k) {

@@ -52,11 +52,11 @@ bool OnDash(const DashPattern& pattern, int64_t step);
 
 // How a pen sets pixels, its colours already in the buffer's pixel format.
 struct PenPixels {
-    int style = 0;            // PS_SOLID ... PS_INSIDEFRAME (pen.h)
-    int width = 1;            // <= 1: one pixel
-    uint32_t value = 0;       // the pen's pixel
-    bool fillsGaps = false;   // a styled pen's gaps get `gap` (background mode OPAQUE)
-    uint32_t gap = 0;         // the background's pixel
+    int style = 0;           // PS_SOLID ... PS_INSIDEFRAME (pen.h)
+    int width = 1;           // <= 1: one pixel
+    uint32_t value = 0;      // the pen's pixel
+    bool fillsGaps = false;  // a styled pen's gaps get `gap` (background mode OPAQUE)
+    uint32_t gap = 0;        // the background's pixel
 };
 
 // The line from `from` to `to` in the pen: end pixel excluded for a one-pixel pen, both ends

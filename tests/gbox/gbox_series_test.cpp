@@ -14,6 +14,7 @@
 #include "gbox/gbox.h"
 #include "gbox/series.h"
 #include "platform/gdi/buffer_surface.h"
+#include "platform/gdi/pen.h"
 #include "platform/gdi/recording_surface.h"
 
 namespace {
@@ -25,13 +26,17 @@ void PlotPerPoint(HDC hdc, GBox& box, const std::vector<double>& x, const std::v
                   const SeriesStyle& style) {
     const size_t n = std::min(x.size(), y.size());
     if (n == 0) return;
-    if (style.line) {
+    if (style.line.shown) {
+        CPen pen;
+        pen.CreatePen(style.line.style, style.line.width, style.line.color);
+        const CPen* previous = SelectPen(hdc, &pen);
         box.MoveToWorld(x[0], y[0]);
         for (size_t i = 1; i < n; ++i) box.LineToWorld(hdc, x[i], y[i], 1);
+        SelectPen(hdc, previous);
     }
-    if (style.markerHalfSize < 0) return;
+    if (style.marker.halfSize < 0) return;
     for (size_t i = 0; i < n; ++i) {
-        box.PlotMarker(hdc, x[i], y[i], style.markerHalfSize, style.markerColor, 1);
+        box.PlotMarker(hdc, x[i], y[i], style.marker.halfSize, style.marker.color, 1);
     }
 }
 
@@ -43,7 +48,8 @@ struct Drawn {
 
 template <class Plot>
 Drawn DrawOnImage(int width, int height, GBox box, Plot plot) {
-    Drawn d{std::vector<uint32_t>(static_cast<size_t>(width * height), 0xFFFFFFFFu), {}, {}};
+    // Grey, so that the white gaps of a dashed pen show.
+    Drawn d{std::vector<uint32_t>(static_cast<size_t>(width * height), 0xFF808080u), {}, {}};
     BufferSurface surface(PixelBuffer{d.pixels.data(), width, height, width});
     plot(surface.hdc(), box);
     d.pen = box.GetPenPos();
@@ -83,11 +89,16 @@ std::vector<double> RandomValues(std::mt19937& rng, size_t n, double lo, double 
     return v;
 }
 
+// In every pen: one pixel or wider (whose lines of no length are round dots), solid, dashed,
+// dotted and PS_NULL.
 TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
     std::mt19937 rng(20240611);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::uniform_int_distribution<int> size(20, 160);
     const int halfSizes[] = {-1, 0, 1, 3};
+    const int widths[] = {1, 1, 0, 2, 3, 6};
+    const int penStyles[] = {PS_SOLID,      PS_SOLID, PS_DASH,       PS_DOT,
+                             PS_DASHDOTDOT, PS_NULL,  PS_INSIDEFRAME};
     for (int trial = 0; trial < 600; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         const int width = size(rng), height = size(rng);
@@ -111,8 +122,12 @@ TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
         std::vector<double> x = RandomValues(rng, n, xMin, xMin + xSpan, pixels * xSpan / width);
         std::vector<double> y = RandomValues(rng, n + (trial % 5 == 3 ? 4 : 0), yMin, yMin + ySpan,
                                              pixels * ySpan / height);
-        const SeriesStyle style{unit(rng) < 0.7, halfSizes[(trial / 3) % 4],
-                                RGB(static_cast<BYTE>(trial), 40, 200)};
+        SeriesStyle style =
+            SeriesStyle::Line(RGB(200, static_cast<BYTE>(trial), 40),
+                              widths[static_cast<size_t>(trial / 7) % std::size(widths)],
+                              penStyles[static_cast<size_t>(trial) % std::size(penStyles)])
+                .WithMarkers(halfSizes[(trial / 3) % 4], RGB(static_cast<BYTE>(trial), 40, 200));
+        style.line.shown = unit(rng) < 0.7;
 
         const Drawn expected = DrawOnImage(
             width, height, box, [&](HDC hdc, GBox& b) { PlotPerPoint(hdc, b, x, y, style); });
@@ -137,7 +152,7 @@ TEST(PlotSeries, SaturatedPixelsAsThePerPointCalls) {
     box.MoveToWorld(1e15 + 1.0, 0.5);
     ASSERT_EQ(box.GetPenPos().x, 2147483647);
     const std::vector<double> x{1e15 + 1.0, 1e15 + 1.0}, y{0.5, 0.5};
-    const SeriesStyle style{true, -1, 0};
+    const SeriesStyle style;
     const Drawn expected =
         DrawOnImage(8, 8, box, [&](HDC hdc, GBox& b) { PlotPerPoint(hdc, b, x, y, style); });
     const Drawn actual =
@@ -160,20 +175,30 @@ TEST(PlotSeries, LeavesOutWhatChangesNoPixel) {
     const Case cases[] = {
         // Four points on pixel (507, 300): no line (the surface's position still goes to the
         // pen, as the lines of no length would take it), one marker.
-        {"OnePixel", {0.0, 0.001, 0.002, 0.0015}, {0.0, 0.001, -0.001, 0.0}, {true, 0, 0xA0},
-         {"MoveToEx 507 300", "SetPixel 507 300 0x0000A0"}},
+        {"OnePixel", {0.0, 0.001, 0.002, 0.0015}, {0.0, 0.001, -0.001, 0.0},
+         SeriesStyle().WithMarkers(0, 0xA0), {"MoveToEx 507 300", "SetPixel 507 300 0x0000A0"}},
         // The run on (560, 180) draws one line and one marker; NaN and the point outside draw
         // nothing, and the last point, back on (560, 180), nothing either.
         {"RunsAndGaps", {0.0, 0.25, 0.251, nan, 1.5, 0.25}, {0.0, 0.5, 0.501, 0.5, 0.5, 0.5},
-         {true, 0, 0xA0},
+         SeriesStyle().WithMarkers(0, 0xA0),
          {"MoveToEx 507 300", "LineTo 560 180", "SetPixel 507 300 0x0000A0",
           "SetPixel 560 180 0x0000A0"}},
         // Without a line the first point has no pen to compare with: its marker is drawn.
-        {"MarkersOnly", {0.25, 0.251}, {0.5, 0.5}, {false, 0, 0xA0},
+        {"MarkersOnly", {0.25, 0.251}, {0.5, 0.5}, SeriesStyle::Markers(0, 0xA0),
          {"SetPixel 560 180 0x0000A0"}},
         // Unequal lengths: the third x has no y.
-        {"ShorterY", {0.0, 0.25, 1.0}, {0.0, 0.5}, {true, -1, 0},
+        {"ShorterY", {0.0, 0.25, 1.0}, {0.0, 0.5}, SeriesStyle(),
          {"MoveToEx 507 300", "LineTo 560 180"}},
+        // The series' pen is selected for the line and the surface's put back; in a wide pen
+        // the first line of no length is its round dot, the next one nothing.
+        {"WidePenDot", {0.0, 0.001, 0.002}, {0.0, 0.0, 0.0}, SeriesStyle::Line(0xFF, 3),
+         {"SelectPen PS_SOLID 3 0x0000FF", "MoveToEx 507 300", "LineTo 507 300",
+          "SelectPen PS_SOLID 1 0x000000"}},
+        // So is a first line of no length from a start outside the window (just right of it,
+        // on the pixel of the right edge).
+        {"WidePenDotFromOutside", {1.0000001, 1.0}, {0.0, 0.0}, SeriesStyle::Line(0xFF, 3),
+         {"SelectPen PS_SOLID 3 0x0000FF", "MoveToEx 720 300", "LineTo 720 300",
+          "SelectPen PS_SOLID 1 0x000000"}},
     };
     // clang-format on
     for (const Case& c : cases) {

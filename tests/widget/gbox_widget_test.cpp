@@ -26,6 +26,7 @@
 #include "gbox/box_fonts.h"
 #include "platform/gdi/gdi.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 
@@ -331,7 +332,7 @@ TEST_F(GBoxWidgetTest, DataEdgeCasesWarn) {
 
 // The picture by hand: the box and the per-point calls on an image, as the widget documents.
 QImage ByHand(const GBox& source, QSize size, const std::vector<std::vector<double>>& data,
-              const std::vector<GBoxSeriesStyle>& styles) {
+              const std::vector<SeriesStyle>& styles) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     {  // the image holds every pixel once the surface has ended
@@ -349,16 +350,18 @@ QImage ByHand(const GBox& source, QSize size, const std::vector<std::vector<doub
         for (size_t s = 0; s < styles.size(); ++s) {
             const std::vector<double>& x = data[2 * s];
             const std::vector<double>& y = data[2 * s + 1];
-            const COLORREF color = RGB(static_cast<BYTE>(styles[s].color.red()),
-                                       static_cast<BYTE>(styles[s].color.green()),
-                                       static_cast<BYTE>(styles[s].color.blue()));
-            if (styles[s].line) {
+            const SeriesStyle& style = styles[s];
+            if (style.line.shown) {
+                CPen pen;
+                pen.CreatePen(style.line.style, style.line.width, style.line.color);
+                const CPen* previous = SelectPen(dc, &pen);
                 box.MoveToWorld(x[0], y[0]);
                 for (size_t i = 1; i < x.size(); ++i) box.LineToWorld(dc, x[i], y[i], 1);
+                SelectPen(dc, previous);
             }
-            if (styles[s].markerHalfSize < 0) continue;
+            if (style.marker.halfSize < 0) continue;
             for (size_t i = 0; i < x.size(); ++i) {
-                box.PlotMarker(dc, x[i], y[i], styles[s].markerHalfSize, color, 1);
+                box.PlotMarker(dc, x[i], y[i], style.marker.halfSize, style.marker.color, 1);
             }
         }
     }
@@ -366,17 +369,24 @@ QImage ByHand(const GBox& source, QSize size, const std::vector<std::vector<doub
 }
 
 TEST_F(GBoxWidgetTest, PixelsAreThoseOfTheGBoxCalls) {
-    // A dense sine (many points per pixel), and a sparse series with NaN, infinities and points
-    // outside the window, markers only.
+    // A dense sine (many points per pixel) in a green line, a sparse series with NaN,
+    // infinities and points outside the window, blue markers only, and a falling line in a wide
+    // orange pen with dark red markers.
     std::vector<double> sx, sy;
     for (int i = 0; i <= 20000; ++i) {
         sx.push_back(i * 0.005);
         sy.push_back(50 + 45 * std::sin(i * 0.0007));
     }
-    const std::vector<std::vector<double>> data{
-        sx, sy, {5, kNaN, 30, 120, 60, kInf, 95}, {90, 10, kNaN, 50, 40, 20, -1e300}};
-    const std::vector<GBoxSeriesStyle> styles{{QColor(160, 0, 0), 1, true},
-                                              {QColor(0, 0, 200), 3, false}};
+    const std::vector<std::vector<double>> data{sx,
+                                                sy,
+                                                {5, kNaN, 30, 120, 60, kInf, 95},
+                                                {90, 10, kNaN, 50, 40, 20, -1e300},
+                                                {10, 40, 70, 90},
+                                                {80, 60, 30, 20}};
+    const COLORREF green = RGB(0, 128, 0), orange = RGB(255, 128, 0);
+    const std::vector<SeriesStyle> styles{
+        GBoxWidget::lineStyle(QColor(0, 128, 0)), GBoxWidget::markerStyle(3, QColor(0, 0, 200)),
+        SeriesStyle::Line(orange, 4).WithMarkers(1, RGB(160, 0, 0))};
     for (size_t s = 0; s < styles.size(); ++s) {
         widget.addSeries(data[2 * s], data[2 * s + 1], styles[s]);
     }
@@ -385,6 +395,17 @@ TEST_F(GBoxWidgetTest, PixelsAreThoseOfTheGBoxCalls) {
     const QImage expected = ByHand(widget.box(), kSize, data, styles);
     const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shown == expected);
+    // Each line in its own colour, not in the surface's black pen.
+    const auto count = [&shown](COLORREF color) {
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                n += ToColorRef(shown.pixelColor(x, y)) == color;
+        }
+        return n;
+    };
+    EXPECT_GT(count(green), 100);
+    EXPECT_GT(count(orange), 200);
 
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("picture.png"));
@@ -397,7 +418,7 @@ TEST_F(GBoxWidgetTest, PixelsAreThoseOfTheGBoxCalls) {
 
 TEST_F(GBoxWidgetTest, SavesEachFormatWholeOrNotAtAll) {
     const std::vector<double> x{10, 50, 90}, y{10, 90, 10};
-    widget.addSeries(x, y, {Qt::red, 2, true});
+    widget.addSeries(x, y, GBoxWidget::lineStyle(Qt::red).WithMarkers(2, RGB(255, 0, 0)));
     QTemporaryDir dir;
     struct Case {
         const char* name;

@@ -100,12 +100,8 @@ TEST(RoundDot, RowsOfEachWidth) {
         std::vector<int> rows;
         int left;
     } cases[] = {
-        {2, {2, 2}, -1},
-        {3, {1, 3, 1}, -1},
-        {4, {2, 4, 4, 2}, -2},
-        {5, {3, 5, 5, 5, 3}, -2},
-        {6, {2, 4, 6, 6, 4, 2}, -3},
-        {8, {4, 6, 8, 8, 8, 8, 6, 4}, -4},
+        {2, {2, 2}, -1},          {3, {1, 3, 1}, -1},          {4, {2, 4, 4, 2}, -2},
+        {5, {3, 5, 5, 5, 3}, -2}, {6, {2, 4, 6, 6, 4, 2}, -3}, {8, {4, 6, 8, 8, 8, 8, 6, 4}, -4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
@@ -187,9 +183,9 @@ TEST(WideLine, FarLinesMatchTheirDefinitionInAWindow) {
                                       InBody(from, to, width, x, y);
                 const bool set = pixels[static_cast<size_t>(y * kSize + x)] != kWhite;
                 setSomewhere += set ? 1 : 0;
-                ASSERT_EQ(set, expected) << "(" << from.x << "," << from.y << ") to (" << to.x
-                                         << "," << to.y << ") width " << width << " at (" << x
-                                         << "," << y << ")";
+                ASSERT_EQ(set, expected)
+                    << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y
+                    << ") width " << width << " at (" << x << "," << y << ")";
             }
         }
     }
