@@ -230,9 +230,7 @@ private:
 // where they are called, together with the drawing calls of the seam (gdi.h). InWorld,
 // WorldToPixel, LineToWorld, PlotMarker and MapToPixel are always inlined: left to it, the
 // compiler of the release build (-O3, link-time optimisation) kept some of them as calls in a
-// loop of a million points, which then took 1.1 to 1.4 times as long (the curve: 107 instead of
-// 98 instructions a point on an image, 9.5 instead of 6.8 ms in a widget's paint; PlotSeries: 54
-// instead of 41 instructions a point).
+// plotting loop, which then took markedly longer (docs/performance.md has the figures).
 
 [[gnu::always_inline]] inline bool GBox::InWorld(double x, double y) const {
     return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax;

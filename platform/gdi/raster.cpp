@@ -159,7 +159,7 @@ namespace {
 
 #if defined(__SSE2__)
 // Boxes larger than the caches are written with streaming stores, which skip reading each line
-// of memory before it is overwritten: nearly twice the speed for the fill of a large frame.
+// of memory before it is overwritten, which is what makes the fill of a large frame fast.
 constexpr int64_t kStreamingPixels = int64_t{1} << 21;  // 8 MiB
 
 void StreamRow(uint32_t* from, uint32_t* to, uint32_t value) {

@@ -142,9 +142,9 @@ int AnyInt(FuzzedDataProvider& in) {
 }
 
 // A tick count: as AnyInt, but a count at the edges of the tick limit comes once in 256 choices,
-// not once in 8. A frame at the limit's floor draws 8194 tick lines and 4098 labels, some 6 ms
-// in this build against 10 us for the default frame, and makes the same checks as a smaller
-// one; at one in 8 such frames took two thirds of the fuzzer's time. Inputs that hold such a
+// not once in 8. A frame at the limit's floor draws 8194 tick lines and 4098 labels, hundreds of
+// times the default frame's work, and makes the same checks as a smaller one; at one in 8 such
+// frames took most of the fuzzer's time. Inputs that hold such a
 // count stay in the corpus, so the fuzzer still draws several of these frames a second.
 int TickCount(FuzzedDataProvider& in) {
     if (OneIn(in, 256)) return in.PickValueInArray(kTickLimitEdges);
@@ -305,7 +305,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CFont font;
     // Sides mostly up to 32 pixels, one surface in 64 up to 256 and one in 1024 up to the
     // largest. The raster rules clip alike at every size, but every fill of a frame's inside or
-    // of a marker costs what the surface holds: 4 ms for a megapixel in this build, 4 us for
+    // of a marker costs what the surface holds, a thousand times more for a megapixel than for
     // 32 x 32.
     const int most = !OneIn(in, 64) ? 32 : OneIn(in, 16) ? PixelPool::kMaxSide : 256;
     const RECT clip{0, 0, in.ConsumeIntegralInRange<int>(0, most),
