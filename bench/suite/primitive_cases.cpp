@@ -13,6 +13,7 @@
 #include "bench/suite/support.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/pen.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_surface.h"
 
@@ -141,6 +142,36 @@ std::function<void(HDC)> SurfaceLines(const std::vector<Segment>& segments) {
     };
 }
 
+// The lines in a pen of the style and width (the surface's pen put back after them), and with
+// QPainter in the pen it takes to look alike: round caps and joins, Qt's dashes of the same
+// lengths.
+std::function<void(HDC)> SurfaceLinesInPen(const std::vector<Segment>& segments, int style,
+                                           int width) {
+    return [&segments, style, width](HDC dc) {
+        CPen pen;
+        pen.CreatePen(style, width, 0x0000A0);
+        const CPen* previous = SelectPen(dc, &pen);
+        for (const Segment& s : segments) {
+            MoveToEx(dc, s.from.x, s.from.y, nullptr);
+            LineTo(dc, s.to.x, s.to.y);
+        }
+        SelectPen(dc, previous);
+    };
+}
+
+std::function<void(QPainter&)> PainterLinesInPen(const std::vector<Segment>& segments,
+                                                 Qt::PenStyle style, int width) {
+    return [&segments, style, width](QPainter& painter) {
+        QPen pen(QColor(0xA0, 0, 0), width, style, Qt::RoundCap, Qt::RoundJoin);
+        if (style == Qt::CustomDashLine) pen.setDashPattern({18, 6});
+        painter.setPen(pen);
+        for (const Segment& s : segments) {
+            painter.drawLine(QLineF(s.from.x, s.from.y, s.to.x, s.to.y));
+        }
+        painter.setPen(QPen(Qt::black, 0));
+    };
+}
+
 std::function<void(Picture&)> FloorLines(const std::vector<Segment>& segments) {
     return [&segments](Picture& p) {
         const PixelBuffer pixels = p.buffer();
@@ -203,6 +234,16 @@ constexpr char kText[] = "x = 12.500";
                  painter.drawLine(QLineF(s.from.x, s.from.y, s.to.x, s.to.y));
              }
          }},
+        // A dashed pen, and a pen three pixels wide, on long lines and on the far ones.
+        {"Lines/Dashed", static_cast<int64_t>(longLines.size()), benchmark::kMillisecond,
+         SurfaceLinesInPen(longLines, PS_DASH, 1), nullptr,
+         PainterLinesInPen(longLines, Qt::CustomDashLine, 0)},
+        {"Lines/Wide", static_cast<int64_t>(longLines.size()), benchmark::kMillisecond,
+         SurfaceLinesInPen(longLines, PS_SOLID, 3), nullptr,
+         PainterLinesInPen(longLines, Qt::SolidLine, 3)},
+        {"Lines/FarWide", static_cast<int64_t>(farLines.size()), benchmark::kMicrosecond,
+         SurfaceLinesInPen(farLines, PS_SOLID, 3), nullptr,
+         PainterLinesInPen(farLines, Qt::SolidLine, 3)},
         {"SetPixel", kPixels, benchmark::kMillisecond,
          [](HDC dc) {
              for (int64_t i = 0; i < kPixels; ++i)

@@ -51,10 +51,21 @@ int64_t CeilWidthShare(int64_t w, int64_t d, int64_t dx, int64_t dy) {
     return k;
 }
 
+struct Vertex {
+    int64_t x, y;
+};
+
+// Sets the pixels left..right (both included) of row y, clipped to the buffer; short runs
+// (a steep wide line's rows) are stored here, longer ones by FillBox.
 void FillSpan(const PixelBuffer& buffer, int64_t y, int64_t left, int64_t right, uint32_t value) {
     left = std::max<int64_t>(left, 0);
     right = std::min<int64_t>(right, int64_t{buffer.width} - 1);
     if (right < left || y < 0 || y >= buffer.height) return;
+    if (right - left < 8) {
+        uint32_t* row = buffer.bits + y * buffer.stride;
+        for (int64_t x = left; x <= right; ++x) row[x] = value;
+        return;
+    }
     FillBox(buffer,
             RECT{static_cast<LONG>(left), static_cast<LONG>(y), static_cast<LONG>(right + 1),
                  static_cast<LONG>(y + 1)},
@@ -72,13 +83,57 @@ void RasterRoundDot(const PixelBuffer& buffer, int64_t cx, int64_t cy, int64_t w
     }
 }
 
-struct Vertex {
-    int64_t x, y;
+// The line of one edge of a polygon and its crossings with rows: ceil(xa + (y - ya) * dx / dy)
+// for dy > 0, worked out exactly at the first row (Start) and then stepped from row to row
+// without a division (Step), the remainder rem = x * dy - (xa * dy + (y - ya) * dx) kept in
+// 0 <= rem < dy.
+class EdgeLine {
+public:
+    EdgeLine() = default;
+    EdgeLine(Vertex a, Vertex b) {
+        if (a.y > b.y) std::swap(a, b);
+        m_a = a;
+        m_dx = b.x - a.x;
+        m_dy = b.y - a.y;
+        m_q = static_cast<int64_t>(FloorDiv(m_dx, m_dy));
+        m_r = m_dx - m_q * m_dy;
+    }
+
+    // The crossing at row y.
+    int64_t Start(int64_t y) {
+        const Int128 n = Int128{m_a.x} * m_dy + Int128{y - m_a.y} * m_dx;
+        const Int128 x = CeilDiv(n, m_dy);
+        m_x = static_cast<int64_t>(x);
+        m_rem = static_cast<int64_t>(x * m_dy - n);
+        return m_x;
+    }
+
+    // The crossing at the next row.
+    [[gnu::always_inline]] int64_t Step() {
+        m_rem -= m_r;
+        m_x += m_q;
+        if (m_rem < 0) {
+            m_rem += m_dy;
+            ++m_x;
+        }
+        return m_x;
+    }
+
+private:
+    Vertex m_a{};
+    int64_t m_dx = 0, m_dy = 1;
+    int64_t m_q = 0, m_r = 0;  // dx = q * dy + r, 0 <= r < dy
+    int64_t m_x = 0, m_rem = 0;
 };
 
-// The convex polygon of four vertices by the polygon rule (raster_pen.h), its visible rows
-// only. Each edge takes the rows from its upper end (included) to its lower end (excluded); a
-// row's pixels run from the ceiling of its left crossing to before the ceiling of its right one.
+// A convex polygon of four vertices (in either turning order, of some area) by the polygon rule
+// (raster_pen.h), its visible rows only. Each row of the polygon's rows (from its top vertex to
+// before its bottom one) lies between the polygon's left and right edges: the row's pixels run
+// from the ceiling of the left crossing to before the ceiling of the right one. In a convex
+// polygon every left edge's line crosses a row at or left of the left edge that bounds it there
+// (and alike on the right), so the bound is the largest crossing of the left edges' lines and
+// the smallest of the right ones': no edge need be told active or not. Horizontal edges bound
+// no row's ends; the rows they lie on are the polygon's top and bottom.
 void FillQuadrilateral(const PixelBuffer& buffer, const Vertex (&v)[4], uint32_t value) {
     int64_t yMin = v[0].y;
     int64_t yMax = v[0].y;
@@ -88,32 +143,34 @@ void FillQuadrilateral(const PixelBuffer& buffer, const Vertex (&v)[4], uint32_t
     }
     const int64_t top = std::max<int64_t>(yMin, 0);
     const int64_t bottom = std::min<int64_t>(yMax, buffer.height);
-    for (int64_t y = top; y < bottom; ++y) {
-        Int128 crossing[4];
-        int count = 0;
-        for (int k = 0; k < 4; ++k) {
-            Vertex a = v[k];
-            Vertex b = v[(k + 1) % 4];
-            if (a.y == b.y) continue;
-            if (a.y > b.y) std::swap(a, b);
-            if (y < a.y || y >= b.y) continue;
-            // ceil(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y)), exactly.
-            crossing[count++] = a.x + CeilDiv(Int128{y - a.y} * (b.x - a.x), Int128{b.y - a.y});
-        }
-        // At most four crossings: sorted in place (std::sort's bounds defeat GCC's checks here).
-        for (int k = 1; k < count; ++k) {
-            for (int m = k; m > 0 && crossing[m] < crossing[m - 1]; --m) {
-                std::swap(crossing[m], crossing[m - 1]);
-            }
-        }
-        for (int k = 0; k + 1 < count; k += 2) {
-            const Int128 left = std::max<Int128>(crossing[k], 0);
-            const Int128 end = std::min<Int128>(crossing[k + 1], buffer.width);
-            if (left < end) {
-                FillSpan(buffer, y, static_cast<int64_t>(left), static_cast<int64_t>(end) - 1,
-                         value);
-            }
-        }
+    if (top >= bottom) return;
+    EdgeLine left[2], right[2];
+    int lefts = 0, rights = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Vertex& a = v[k];
+        const Vertex& b = v[(k + 1) % 4];
+        if (a.y == b.y) continue;
+        // The polygon lies right of the edge when the vertex across from it does: its x beyond
+        // the edge's crossing at its row, (vx - ax)(by - ay) > (vy - ay)(bx - ax) for ay < by.
+        const Vertex& across = v[(k + 2) % 4];
+        const Int128 side =
+            Int128{across.x - a.x} * (b.y - a.y) - Int128{across.y - a.y} * (b.x - a.x);
+        const bool polygonRight = (b.y > a.y) == (side > 0);
+        if (polygonRight && lefts < 2) left[lefts++] = EdgeLine(a, b);
+        if (!polygonRight && rights < 2) right[rights++] = EdgeLine(a, b);
+    }
+    if (lefts == 0 || rights == 0) return;
+    int64_t l0 = left[0].Start(top);
+    int64_t l1 = lefts > 1 ? left[1].Start(top) : l0;
+    int64_t r0 = right[0].Start(top);
+    int64_t r1 = rights > 1 ? right[1].Start(top) : r0;
+    for (int64_t y = top;;) {
+        FillSpan(buffer, y, std::max(l0, l1), std::min(r0, r1) - 1, value);
+        if (++y == bottom) break;
+        l0 = left[0].Step();
+        l1 = lefts > 1 ? left[1].Step() : l0;
+        r0 = right[0].Step();
+        r1 = rights > 1 ? right[1].Step() : r0;
     }
 }
 
