@@ -1,14 +1,10 @@
 #include "widget/gbox_widget.h"
 
 #include <QFileInfo>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QRubberBand>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <QWheelEvent>
 #include <QtDebug>
 #include <algorithm>
@@ -18,6 +14,7 @@
 #include "gbox/box_fonts.h"
 #include "gbox/series.h"
 #include "platform/gdi/gdi.h"
+#include "platform/qt/picture_output.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
 
@@ -28,8 +25,6 @@ constexpr double kNotch = 120.0;     // units of angle delta in one notch
 constexpr int kClickSlack = 3;       // a press and release this close are a click
 constexpr int kSmallestBand = 3;     // a rubber band narrower or lower does nothing
 constexpr int kLargestSide = 32768;  // of a saved picture, in pixels
-constexpr int kSvgResolution = 96;   // units per inch: the CSS pixel, one unit per pixel
-constexpr int kPdfResolution = 72;   // the point: one point per pixel
 
 }  // namespace
 
@@ -321,43 +316,29 @@ bool GBoxWidget::save(const QString& path, QSize size) const {
                           .arg(size.width())
                           .arg(size.height()));
     }
+    PictureSettings picture;
+    picture.size = size;
+    picture.title = ToQString(m_box.m_title);  // of the SVG and the PDF
     const QString format = QFileInfo(path).suffix().toLower();
-    if (format != QLatin1String("png") && format != QLatin1String("svg") &&
-        format != QLatin1String("pdf")) {
+    if (format == QLatin1String("png")) {
+        picture.format = PictureSettings::Format::kPng;
+    } else if (format == QLatin1String("svg")) {
+        picture.format = PictureSettings::Format::kSvg;
+    } else if (format == QLatin1String("pdf")) {
+        picture.format = PictureSettings::Format::kPdf;
+    } else {
         return refuse(QStringLiteral("the name ends in neither .png, .svg nor .pdf"));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return refuse(file.errorString());
     GBox box = m_box;  // the widget's own box keeps the mapping of the screen
-    bool drawn = true;
-    if (format == QLatin1String("png")) {
-        QImage image(size, QImage::Format_RGB32);
-        if (image.isNull()) return refuse(QStringLiteral("no memory for the image"));
-        {
-            QtSurface surface(&image);
-            Paint(surface.hdc(), box, size);
-        }
-        drawn = image.save(&file, "PNG");
-    } else if (format == QLatin1String("svg")) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setResolution(kSvgResolution);
-        generator.setTitle(ToQString(m_box.m_title));
-        QtSurface surface(&generator);
-        Paint(surface.hdc(), box, size);
-    } else {
-        QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setPageSize(
-            QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(ToQString(m_box.m_title));
-        QtSurface surface(&writer);
-        Paint(surface.hdc(), box, size);
+    // Paint sets every pixel itself, so the picture needs no white ground of its own.
+    const auto paint = [&](HDC hdc) { Paint(hdc, box, size); };
+    const PictureResult result = WritePicture(picture, paint, &file);
+    if (result == PictureResult::kNoImage) return refuse(QStringLiteral("no memory for the image"));
+    if (result == PictureResult::kNotEncoded) {
+        return refuse(QStringLiteral("the picture could not be encoded"));
     }
-    if (!drawn) return refuse(QStringLiteral("the picture could not be encoded"));
     if (!file.commit()) return refuse(file.errorString());
     return true;
 }

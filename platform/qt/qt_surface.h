@@ -10,12 +10,12 @@
 //   has ended (the inside of the last rectangle may be held back until then).
 // - On widgets (during their paint, and when grabbed or rendered) and pixmaps the painter draws
 //   on a 32-bit image too (the window's backing store, the pixmap's pixels), and the surface
-//   writes those pixels itself, where the painter would: after its offset, inside its clip
-//   region (a partial paint changes nothing outside it), and at a device pixel ratio of 2 (or
-//   any whole ratio) as a 2 x 2 block of image pixels for each pixel, texts at the image's own
-//   resolution. Where that cannot be (an image of another format, a ratio that is not whole, a
-//   painter turned or clipped by its caller) it paints the same pixels as runs of filled
-//   rectangles through the QPainter, without antialiasing.
+//   writes those pixels itself (raster_image_pixels.h), where the painter would: after its
+//   offset, inside its clip region (a partial paint changes nothing outside it), and at a device
+//   pixel ratio of 2 as a 2 x 2 block of image pixels for each pixel (at 1.5 the boxes the
+//   painter would fill), texts at the image's own resolution. Where that cannot be (an image of
+//   another format, a painter that turns, shrinks or is clipped by its caller) it paints the
+//   same pixels as runs of filled rectangles through the QPainter, without antialiasing.
 // - On vector devices (SVG, PDF, printers) rectangles and pixels are still filled boxes; lines
 //   become one-pixel cosmetic segments between the first and last pixel the rule sets inside the
 //   device, so a vector file gets straight lines instead of pixel stairs.
