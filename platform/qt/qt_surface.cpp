@@ -9,7 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "platform/gdi/pen.h"
 #include "platform/gdi/pixel_target.h"
+#include "platform/gdi/raster_pen.h"
+#include "platform/qt/painted_pixels.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/raster_image_pixels.h"
@@ -31,14 +34,15 @@ struct QtSurface::Painting {
         kPixels,       // a pixel target on the image or its copy, in place
         kRasterImage,  // the pixels of the 32-bit image a raster painter draws on
                        // (raster_image_pixels.h), on the image or through a back buffer
-        kRuns,         // runs of filled boxes through the painter
+        kPainted,      // an image of the device's pixels painted over it (painted_pixels.h)
         kVector,       // segments and boxes through the painter
     };
-    Route route = Route::kRuns;
+    Route route = Route::kPainted;
     QImage* target = nullptr;  // an image of another format, written back at the end
     QImage copy;
     std::optional<PixelTarget> pixels;            // kPixels
     std::unique_ptr<RasterImagePixels> onRaster;  // kRasterImage
+    std::unique_ptr<PaintedPixels> painted;       // kPainted
     QPainter painter;
     bool active = false;
     int width = 0;
@@ -49,13 +53,30 @@ struct QtSurface::Painting {
         painter.fillRect(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
                          color);
     }
+    // The box from (left, top) to before (right, bottom), clipped to the device.
+    void FillClipped(int64_t left, int64_t top, int64_t right, int64_t bottom,
+                     const QColor& color) {
+        left = std::max<int64_t>(left, 0);
+        top = std::max<int64_t>(top, 0);
+        right = std::min<int64_t>(right, width);
+        bottom = std::min<int64_t>(bottom, height);
+        if (left >= right || top >= bottom) return;
+        FillBox(RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+                     static_cast<LONG>(bottom)},
+                color);
+    }
 
     // Every pixel drawn so far on the device, or at least those in the box (of the device's
     // pixels), before something else draws there (a text).
     void CompletePixels(const QRect& box) {
         if (pixels) pixels->Complete();
         if (onRaster) onRaster->Complete(box);
+        if (painted) painted->PaintOn(painter);
     }
+
+    void ThinLine(POINT from, POINT to, const LogicalPen& pen, int64_t firstStep, COLORREF gap,
+                  bool fillsGaps);
+    void WideLine(double x0, double y0, double x1, double y1, const LogicalPen& pen);
 
     bool DrawOnRasterImage();
 };
@@ -64,8 +85,8 @@ struct QtSurface::Painting {
 // 32-bit image: the backing store, the pixmap's pixels, the picture grabbed into. The surface
 // then writes the pixels itself, as on an image, where the painter would: through its device
 // transform, and only inside the paint's clip region. Other painters (a clip of the painter's
-// own, a transform that turns or shrinks, an image of another format) keep drawing runs of
-// filled boxes.
+// own, a transform that turns or shrinks, an image of another format) get the pixels painted
+// over them (painted_pixels.h).
 bool QtSurface::Painting::DrawOnRasterImage() {
     QPaintDevice* drawn = painter.paintEngine()->paintDevice();
     if (drawn == nullptr || drawn->devType() != QInternal::Image || painter.hasClipping()) {
@@ -119,8 +140,15 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
     }
     p.width = paintOn->width() > 0 ? paintOn->width() : kUnsizedDevice;
     p.height = paintOn->height() > 0 ? paintOn->height() : kUnsizedDevice;
-    if (p.route == Painting::Route::kRuns && p.DrawOnRasterImage()) {
-        DrawPixelsWith(p.onRaster->Target());
+    if (p.active && p.route == Painting::Route::kPainted) {
+        if (p.DrawOnRasterImage()) {
+            DrawPixelsWith(p.onRaster->Target());
+        } else {
+            // Without memory for the image, lines and boxes go through the painter as on vector
+            // devices.
+            p.painted = PaintedPixels::Make(QSize(p.width, p.height));
+            if (p.painted) DrawPixelsWith(p.painted->Target());
+        }
     }
     if (p.active) {
         p.painter.setRenderHint(QPainter::Antialiasing, false);
@@ -135,6 +163,7 @@ QtSurface::~QtSurface() {
     // Every pixel on the device before the painter ends; on the copy before it is written back.
     p.pixels.reset();
     p.onRaster.reset();
+    if (p.painted) p.painted->PaintOn(p.painter);
     if (p.active) p.painter.end();
     if (p.target == nullptr) return;
     // Back to the image's own format; an indexed image keeps its colour table, each colour drawn
@@ -152,56 +181,146 @@ RECT QtSurface::ClipBox() const {
     return p.active ? RECT{0, 0, p.width, p.height} : RECT{0, 0, 0, 0};
 }
 
+// On vector devices (the only ones that reach the hooks of lines and rectangles): a one-pixel
+// line is a segment from the centre of the first pixel the rule sets inside the device to the
+// centre of the last one, in a cosmetic pen of the pen's colour; a styled one is such a segment
+// for every dash, and with an OPAQUE background for every gap in the background colour, so the
+// dashes lie where the pixel rule puts them. A wide line is a stroke of the pen's width with
+// round ends, between the centres of the dots at its ends (a pixel's centre for an odd width,
+// its corner for an even one). Rectangles fill their inside and draw their outline alike.
+void QtSurface::Painting::ThinLine(POINT from, POINT to, const LogicalPen& pen, int64_t firstStep,
+                                   COLORREF gap, bool fillsGaps) {
+    const LineWalk walk = ClipLine(from, to, width, height);
+    if (walk.count == 0) return;
+    const DashPattern pattern = DashPatternOf(pen.style);
+    const QColor penColor = ToQColor(pen.color);
+    const QColor gapColor = ToQColor(gap);
+    // Runs of pixels of one kind (dash or gap), each one segment.
+    POINT first{0, 0}, last{0, 0};
+    bool open = false;
+    bool onDash = true;
+    const auto flush = [&] {
+        if (!open || (!onDash && !fillsGaps)) return;
+        const QColor& color = onDash ? penColor : gapColor;
+        if (first == last) {
+            painter.fillRect(QRect(first.x, first.y, 1, 1), color);
+            return;
+        }
+        painter.setPen(QPen(color, 0));
+        painter.drawLine(QPointF(first.x + 0.5, first.y + 0.5),
+                         QPointF(last.x + 0.5, last.y + 0.5));
+    };
+    int64_t step = firstStep + walk.first;
+    ForEachLinePixel(walk, [&](int x, int y) {
+        const bool dash = OnDash(pattern, step++);
+        if (!open || dash != onDash) {
+            flush();
+            open = true;
+            onDash = dash;
+            first = POINT{x, y};
+        }
+        last = POINT{x, y};
+    });
+    flush();
+}
+
+void QtSurface::Painting::WideLine(double x0, double y0, double x1, double y1,
+                                   const LogicalPen& pen) {
+    const double w = pen.width;
+    // Only the part that can reach the device goes to Qt, which keeps far ends away from its
+    // coordinates: the segment clipped to the device widened by the pen (Liang and Barsky).
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double bounds[4][2] = {
+        {-dx, x0 + w}, {dx, width + w - x0}, {-dy, y0 + w}, {dy, height + w - y0}};
+    for (const auto& [p, q] : bounds) {
+        if (p == 0) {
+            if (q < 0) return;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return;
+    }
+    const QPointF a(x0 + t0 * dx, y0 + t0 * dy), b(x0 + t1 * dx, y0 + t1 * dy);
+    const QColor color = ToQColor(pen.color);
+    if (a == b) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(a, w / 2, w / 2);
+        return;
+    }
+    painter.setPen(QPen(color, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(a, b);
+}
+
 void QtSurface::OnRectangle(const RECT& asCalled) {
     Painting& p = *m_painting;
     if (!p.active) return;
-    const RectangleBoxes boxes = ClipRectangle(asCalled, p.width, p.height);
-    for (int i = 0; i < boxes.outlineCount; ++i) p.FillBox(boxes.outline[i], Qt::black);
-    if (boxes.hasInside) p.FillBox(boxes.inside, Qt::white);
+    const LogicalPen& pen = CurrentPen();
+    const LogicalBrush& brush = CurrentBrush();
+    int64_t l = std::min(asCalled.left, asCalled.right);
+    int64_t r = std::max(asCalled.left, asCalled.right);
+    int64_t t = std::min(asCalled.top, asCalled.bottom);
+    int64_t b = std::max(asCalled.top, asCalled.bottom);
+    if (l == r || t == b) return;
+    const bool hasBrush = brush.style != BS_NULL;
+    if (pen.style == PS_NULL) {
+        if (hasBrush) p.FillClipped(l, t, r - 1, b - 1, ToQColor(brush.color));
+        return;
+    }
+    const bool wide = pen.width > 1;
+    if (wide && pen.style == PS_INSIDEFRAME) {
+        l += pen.width / 2;
+        t += pen.width / 2;
+        r -= (pen.width - 1) / 2;
+        b -= (pen.width - 1) / 2;
+    }
+    if (hasBrush) p.FillClipped(l + 1, t + 1, r - 1, b - 1, ToQColor(brush.color));
+    if (wide) {
+        const double o = pen.width % 2 == 1 ? 0.5 : 0.0;
+        const auto d = [o](int64_t v) { return static_cast<double>(v) + o; };
+        const double corner[5][2] = {
+            {d(l), d(t)}, {d(r - 1), d(t)}, {d(r - 1), d(b - 1)}, {d(l), d(b - 1)}, {d(l), d(t)}};
+        for (int k = 0; k < 4; ++k) {
+            p.WideLine(corner[k][0], corner[k][1], corner[k + 1][0], corner[k + 1][1], pen);
+        }
+        return;
+    }
+    if (DashPatternOf(pen.style).count == 0) {
+        const RectangleBoxes boxes = ClipRectangle(asCalled, p.width, p.height);
+        for (int i = 0; i < boxes.outlineCount; ++i)
+            p.FillBox(boxes.outline[i], ToQColor(pen.color));
+        return;
+    }
+    // The ring as four lines from the top right corner, anticlockwise, the pattern going on
+    // (raster_pen.h); its corners lie within the rectangle as called.
+    const auto at = [](int64_t x, int64_t y) {
+        return POINT{static_cast<LONG>(x), static_cast<LONG>(y)};
+    };
+    const POINT corner[5] = {at(r - 1, t), at(l, t), at(l, b - 1), at(r - 1, b - 1), at(r - 1, t)};
+    int64_t step = 0;
+    for (int k = 0; k < 4; ++k) {
+        p.ThinLine(corner[k], corner[k + 1], pen, step, BkColor(), BkMode() == OPAQUE);
+        step += AxesOf(corner[k], corner[k + 1]).n;
+    }
 }
 
 void QtSurface::OnLineTo(POINT from, POINT to) {
     Painting& p = *m_painting;
     if (!p.active) return;
-    const LineWalk walk = ClipLine(from, to, p.width, p.height);
-    if (walk.count == 0) return;
-    if (p.route == Painting::Route::kVector) {
-        // From the centre of the first pixel inside to the centre of the last one.
-        POINT last = POINT{walk.x, walk.y};
-        ForEachLinePixel(walk, [&](int x, int y) { last = POINT{x, y}; });
-        if (walk.count == 1) {
-            p.painter.fillRect(QRect(walk.x, walk.y, 1, 1), Qt::black);
-        } else {
-            p.painter.drawLine(QPointF(walk.x + 0.5, walk.y + 0.5),
-                               QPointF(last.x + 0.5, last.y + 0.5));
-        }
+    const LogicalPen& pen = CurrentPen();
+    if (pen.style == PS_NULL) return;
+    if (pen.width > 1) {
+        const double o = pen.width % 2 == 1 ? 0.5 : 0.0;
+        p.WideLine(from.x + o, from.y + o, to.x + o, to.y + o, pen);  // exact: 32-bit values
         return;
     }
-    // Runs of pixels in one row (x major) or column (y major), each run one filled box.
-    bool open = false;
-    int runMinor = 0, low = 0, high = 0;
-    auto flush = [&] {
-        if (!open) return;
-        if (walk.xMajor) {
-            p.painter.fillRect(QRect(low, runMinor, high - low + 1, 1), Qt::black);
-        } else {
-            p.painter.fillRect(QRect(runMinor, low, 1, high - low + 1), Qt::black);
-        }
-    };
-    ForEachLinePixel(walk, [&](int x, int y) {
-        const int major = walk.xMajor ? x : y;
-        const int minor = walk.xMajor ? y : x;
-        if (open && minor == runMinor) {
-            low = std::min(low, major);
-            high = std::max(high, major);
-            return;
-        }
-        flush();
-        open = true;
-        runMinor = minor;
-        low = high = major;
-    });
-    flush();
+    p.ThinLine(from, to, pen, 0, BkColor(), BkMode() == OPAQUE);
 }
 
 void QtSurface::OnSetPixel(int x, int y, COLORREF color) {
@@ -265,15 +384,19 @@ void QtSurface::OnTextOut(int x, int y, std::string_view text) {
     p.CompletePixels(
         QRect(QPoint(device(x - around, p.width), device(y - around, p.height)),
               QPoint(device(x + across + around, p.width), device(y + down + around, p.height))));
+    // The cell in the background colour when the mode is OPAQUE, the glyphs in the text colour.
+    const bool cell = BkMode() == OPAQUE;
+    const QColor background = ToQColor(BkColor());
+    p.painter.setPen(QPen(ToQColor(TextColor()), 0));
     if (f.angle == 0) {
-        p.painter.fillRect(QRect(x, y, advance, f.cellHeight), Qt::white);
+        if (cell) p.painter.fillRect(QRect(x, y, advance, f.cellHeight), background);
         p.painter.drawText(x, y + f.ascent, s);
         return;
     }
     p.painter.save();
     p.painter.translate(x, y);
     p.painter.rotate(-f.angle);  // Qt turns clockwise on a y-down device
-    p.painter.fillRect(QRect(0, 0, advance, f.cellHeight), Qt::white);
+    if (cell) p.painter.fillRect(QRect(0, 0, advance, f.cellHeight), background);
     p.painter.drawText(0, f.ascent, s);
     p.painter.restore();
 }

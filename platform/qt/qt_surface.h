@@ -1,8 +1,11 @@
 #pragma once
-// QtSurface: the drawing surface on a Qt paint device, in the default state (one-pixel black pen,
-// white brush, black text on an opaque white background, text reference at the top-left).
+// QtSurface: the drawing surface on a Qt paint device, in the state its caller selects (gdi.h:
+// pen, brush, font, text colour, background colour and mode; a fresh surface has the one-pixel
+// black pen, the white brush, black text on an opaque white background), the text reference at
+// the top-left.
 //
-// Lines, rectangles and pixels follow the pixel rules of raster.h exactly on raster devices:
+// Lines, rectangles and pixels follow the pixel rules of raster.h and raster_pen.h exactly on
+// raster devices, in every pen and brush:
 // - On a QImage the surface writes the pixels itself, through a pixel target (pixel_target.h).
 //   32-bit formats (RGB32, ARGB32 and their premultiplied and RGBA/RGBX byte-order variants)
 //   are drawn in place; any other format is drawn on a 32-bit copy that replaces the image's
@@ -14,14 +17,21 @@
 //   offset, inside its clip region (a partial paint changes nothing outside it), and at a device
 //   pixel ratio of 2 as a 2 x 2 block of image pixels for each pixel (at 1.5 the boxes the
 //   painter would fill), texts at the image's own resolution. Where that cannot be (an image of
-//   another format, a painter that turns, shrinks or is clipped by its caller) it paints the
-//   same pixels as runs of filled rectangles through the QPainter, without antialiasing.
-// - On vector devices (SVG, PDF, printers) rectangles and pixels are still filled boxes; lines
-//   become one-pixel cosmetic segments between the first and last pixel the rule sets inside the
-//   device, so a vector file gets straight lines instead of pixel stairs.
-// Texts go through a QPainter on every device, in the font selected (qt_font.h). Qt draws texts
-// only inside a QGuiApplication: without one, texts are not drawn (and the first says so on
-// standard error), while lines, rectangles and pixels still are.
+//   another format, a painter that turns, shrinks or is clipped by its caller) the same pixels
+//   are drawn on an image of the device's size and painted over the device through the
+//   QPainter (painted_pixels.h).
+// - On vector devices (SVG, PDF, printers) rectangles' outlines in one-pixel pens, their insides
+//   and pixels are filled boxes of their colours. A one-pixel line becomes a cosmetic segment
+//   between the first and last pixel the rule sets inside the device, so a vector file gets
+//   straight lines instead of pixel stairs; a styled one a segment for each dash (and for each
+//   gap, in the background colour, when the background is OPAQUE), where the rule puts them. A
+//   wide pen is a stroke of its width with round ends and joins between the centres of its end
+//   dots, in its colour: the file's renderer covers the stroke's own area, where the graphics
+//   interface's pixels of a sloped wide line reach up to about a pixel further across it.
+// Texts go through a QPainter on every device, in the font selected (qt_font.h), in the text
+// colour, on their cell in the background colour when the background mode is OPAQUE. Qt draws
+// texts only inside a QGuiApplication: without one, texts are not drawn (and the first says so
+// on standard error), while lines, rectangles and pixels still are.
 //
 // The surface owns a QPainter on the device from construction to destruction, so nothing else may
 // paint on the device meanwhile, and the device must stay as it is (not resized or reassigned).
@@ -47,8 +57,8 @@ public:
     RECT ClipBox() const override;
 
 protected:
-    // Rectangles, lines, pixels and blocks on an image never reach these hooks: the seam's front
-    // sends them to the image's pixel target. The hooks serve the other devices.
+    // Rectangles, lines, pixels and blocks on raster devices never reach these hooks: the seam's
+    // front sends them to a pixel target. The hooks serve vector devices.
     void OnRectangle(const RECT& asCalled) override;
     void OnMoveTo(POINT) override {}
     void OnLineTo(POINT from, POINT to) override;

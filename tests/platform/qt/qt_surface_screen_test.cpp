@@ -61,8 +61,11 @@ Drawing Replaying(const std::string& script) {
 
 TEST_F(OnScreen, ReferenceDrawingsShowTheImagesPixels) {
     Show(QSize(64, 48));
-    for (int i = 0; i < kGdiReferenceCount; ++i) {
-        const GdiReference ref = LoadGdiReference(i);
+    std::vector<std::string> names;
+    for (int i = 0; i < kGdiReferenceCount; ++i) names.push_back(LoadGdiReference(i).name);
+    for (const std::string& name : GdiReferenceNames("pens")) names.push_back(name);
+    for (const std::string& name : names) {
+        const GdiReference ref = LoadGdiReference(name);
         SCOPED_TRACE(ref.name);
         m_widget.resize(ref.width, ref.height);
         const Drawing draw = Replaying(ref.script);

@@ -16,6 +16,7 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/pen.h"
 #include "platform/gdi/recording_surface.h"
 #include "platform/gdi/trace_replay.h"
 #include "platform/qt/qt_font.h"
@@ -58,10 +59,19 @@ Trace ParseOrFail(const std::string& script) {
     return trace;
 }
 
+// The reference drawings: rectangles, lines and pixels, and every pen and brush.
+std::vector<std::string> AllReferenceNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kGdiReferenceCount; ++i) names.push_back(LoadGdiReference(i).name);
+    for (const std::string& name : GdiReferenceNames("pens")) names.push_back(name);
+    return names;
+}
+
 // Replays every reference drawing onto a white device made by `render` and compares.
 void CheckAllReferences(const std::function<QImage(const Trace&, int, int)>& render) {
-    for (int i = 0; i < kGdiReferenceCount; ++i) {
-        const GdiReference ref = LoadGdiReference(i);
+    static const std::vector<std::string> names = AllReferenceNames();
+    for (const std::string& name : names) {
+        const GdiReference ref = LoadGdiReference(name);
         SCOPED_TRACE(ref.name);
         const QImage image = render(ParseOrFail(ref.script), ref.width, ref.height);
         ASSERT_EQ(image.size(), QSize(ref.width, ref.height));
@@ -499,6 +509,101 @@ TEST(QtSurface, RecordingRoundTripGivesTheSameImage) {
     }
     EXPECT_GT(ChangedBounds(direct, 0xFFFFFFFFu).width(), 80);
     EXPECT_TRUE(replayed == direct) << "the replayed image differs from the direct drawing";
+}
+
+// A text's glyphs are in the text colour, its cell in the background colour when the mode is
+// OPAQUE and left as it was when it is TRANSPARENT.
+TEST(QtSurface, TextsTakeTheTextColourAndTheBackgroundModeAndColour) {
+    for (const int mode : {OPAQUE, TRANSPARENT}) {
+        SCOPED_TRACE(mode == OPAQUE ? "opaque" : "transparent");
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(kGrey);
+        CFont font;
+        font.CreateFont(24, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 2, 0x12, "Times New Roman");
+        {
+            QtSurface surface(&image);
+            SelectFont(surface.hdc(), &font);
+            SetTextColor(surface.hdc(), RGB(200, 0, 0));
+            SetBkColor(surface.hdc(), RGB(255, 255, 0));
+            SetBkMode(surface.hdc(), mode);
+            TextOutA(surface.hdc(), 4, 4, "WM", 2);
+        }
+        int red = 0, black = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 60 && c.blue() < 60;
+                black += qGray(c.rgb()) < 40;
+            }
+        }
+        EXPECT_GT(red, 30);
+        EXPECT_EQ(black, 0);
+        EXPECT_EQ(image.pixel(4, 4), mode == OPAQUE ? 0xFFFFFF00u : kGrey);
+    }
+}
+
+// A widget rendered through a painter that turns it: the surface cannot write the painter's
+// image itself, and paints its pixels over it through the painter, each pen and brush as on an
+// image.
+TEST(QtSurface, ReferenceDrawingsThroughATurnedPainter) {
+    CheckAllReferences([](const Trace& trace, int w, int h) {
+        TraceWidget widget(trace);
+        widget.resize(w, h);
+        QImage turned(h, w, QImage::Format_RGB32);
+        turned.fill(Qt::white);
+        {
+            QPainter painter(&turned);
+            painter.translate(h, 0);
+            painter.rotate(90);
+            widget.render(&painter);
+        }
+        return turned.transformed(QTransform().rotate(-90));
+    });
+}
+
+// On a vector device a styled pen's dashes are segments where the pixel rule puts them, with
+// the gaps in the background colour; a wide pen is a stroke of its width, in its colour; the
+// brush fills the inside and PS_NULL draws no outline.
+TEST(QtSurface, VectorDevicesDrawPensAndBrushes) {
+    QPicture picture;
+    picture.setBoundingRect(QRect(0, 0, 60, 30));
+    {
+        QtSurface surface(&picture);
+        HDC dc = surface.hdc();
+        CPen dotted, wide;
+        dotted.CreatePen(PS_DOT, 1, RGB(0, 0, 255));
+        wide.CreatePen(PS_SOLID, 4, RGB(255, 0, 0));
+        CBrush green;
+        green.CreateSolidBrush(RGB(0, 160, 0));
+        SelectPen(dc, &dotted);
+        MoveToEx(dc, 2, 2, nullptr);
+        LineTo(dc, 14, 2);
+        SelectPen(dc, &wide);
+        MoveToEx(dc, 10, 10, nullptr);
+        LineTo(dc, 50, 10);
+        SelectPen(dc, GetStockPen(NULL_PEN));
+        SelectBrush(dc, &green);
+        Rectangle(dc, 30, 20, 34, 24);
+    }
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(kGrey);
+    {
+        QPainter painter(&image);
+        painter.drawPicture(0, 0, picture);
+    }
+    // The dots of row 2 (3 on, 3 off, gaps white), the wide line's rows 8..11 in its middle,
+    // the inside of the rectangle without a pen: columns 30..32 of rows 20..22.
+    std::string dots;
+    for (int x = 1; x <= 14; ++x) {
+        const QRgb v = image.pixel(x, 2);
+        dots += v == 0xFF0000FFu ? 'b' : (v == 0xFFFFFFFFu ? 'w' : '.');
+    }
+    EXPECT_EQ(dots, ".bbbwwwbbbwww.");
+    for (int y = 7; y <= 12; ++y) {
+        EXPECT_EQ(image.pixel(30, y), y >= 8 && y <= 11 ? 0xFFFF0000u : kGrey) << y;
+    }
+    EXPECT_EQ(ChangedBounds(image.copy(26, 16, 12, 12), kGrey), QRect(4, 4, 3, 3));
+    EXPECT_EQ(image.pixel(31, 21), 0xFF00A000u);
 }
 
 }  // namespace
