@@ -64,6 +64,10 @@ inline void SetPixelSquare(HDC hdc, int x, int y, int halfSize, COLORREF color);
 // text) and returns FALSE.
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
 
+// TextOutA for a wide-character text: count UTF-16 code units (a character beyond U+FFFF is
+// two, a surrogate pair), any Unicode text the font has.
+BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int count);
+
 // Writes the surface's visible area, the pixels a drawing call can change, and returns TRUE.
 // Drawing outside it is allowed and does nothing, so callers may leave out calls that lie wholly
 // outside. A surface without bounds (a recording) reports the whole 32-bit range.

@@ -48,6 +48,10 @@ void RecordingSurface::OnTextOut(int x, int y, std::string_view text) {
     m_lines.push_back(Join({"TextOutA", Int(x), Int(y), QuoteTraceText(text)}));
 }
 
+void RecordingSurface::OnTextOutW(int x, int y, std::u16string_view text) {
+    m_lines.push_back(Join({"TextOutW", Int(x), Int(y), QuoteTraceTextW(text)}));
+}
+
 void RecordingSurface::OnSelectFont(const LogicalFont& f) {
     m_lines.push_back(Join({"SelectFont", Int(f.height), Int(f.weight), Int(f.italic),
                             Int(f.escapement), QuoteTraceText(f.faceName)}));

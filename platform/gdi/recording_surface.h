@@ -29,6 +29,7 @@ protected:
     void OnLineTo(POINT from, POINT to) override;
     void OnSetPixel(int x, int y, COLORREF color) override;
     void OnTextOut(int x, int y, std::string_view text) override;
+    void OnTextOutW(int x, int y, std::u16string_view text) override;
     void OnSelectFont(const LogicalFont& font) override;
     void OnSelectPen(const LogicalPen& pen) override;
     void OnSelectBrush(const LogicalBrush& brush) override;

@@ -43,6 +43,7 @@ void Surface::OnRectangle(const RECT&) {}
 void Surface::OnMoveTo(POINT) {}
 void Surface::OnLineTo(POINT, POINT) {}
 void Surface::OnSetPixel(int, int, COLORREF) {}
+void Surface::OnTextOutW(int, int, std::u16string_view) {}
 void Surface::OnSelectPen(const LogicalPen&) {}
 void Surface::OnSelectBrush(const LogicalBrush&) {}
 void Surface::OnSetTextColor(COLORREF) {}
@@ -105,6 +106,15 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count) {
     const bool empty = text == nullptr || count <= 0;
     hdc->OnTextOut(x, y,
                    empty ? std::string_view() : std::string_view(text, static_cast<size_t>(count)));
+    return empty ? FALSE : TRUE;
+}
+
+BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int count) {
+    if (hdc == nullptr) return FALSE;
+    const bool empty = text == nullptr || count <= 0;
+    hdc->OnTextOutW(
+        x, y,
+        empty ? std::u16string_view() : std::u16string_view(text, static_cast<size_t>(count)));
     return empty ? FALSE : TRUE;
 }
 

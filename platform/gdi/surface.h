@@ -75,6 +75,8 @@ protected:
     // Every surface says what becomes of texts and fonts. Also called for an empty text (count
     // 0), which must draw nothing.
     virtual void OnTextOut(int x, int y, std::string_view text) = 0;
+    // The same for a wide-character text (UTF-16); does nothing unless the backend overrides it.
+    virtual void OnTextOutW(int x, int y, std::u16string_view text);
     // The font is now current(); called after the description has been copied.
     virtual void OnSelectFont(const LogicalFont& font) = 0;
     // The rest of the state, each called after the surface has taken the new value (also when
@@ -92,6 +94,7 @@ private:
     friend struct SurfaceFront;
     friend BOOL Rectangle(HDC, int, int, int, int);
     friend BOOL TextOutA(HDC, int, int, const char*, int);
+    friend BOOL TextOutW(HDC, int, int, const WCHAR*, int);
     friend const CFont* SelectFont(HDC, const CFont*);
     friend const CPen* SelectPen(HDC, const CPen*);
     friend const CBrush* SelectBrush(HDC, const CBrush*);

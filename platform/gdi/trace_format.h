@@ -2,13 +2,16 @@
 // The trace format: one surface call per line, integers in decimal, colours as 0x and six hex
 // digits BBGGRR, texts in double quotes.
 //   Rectangle L T R B | MoveToEx X Y | LineTo X Y | SetPixel X Y 0xBBGGRR
-//   TextOutA X Y "TEXT" | SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT "FACE"
+//   TextOutA X Y "TEXT" | TextOutW X Y "TEXT" | SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT "FACE"
 //   SelectPen STYLE WIDTH 0xBBGGRR | SelectBrush 0xBBGGRR | SelectBrush NULL
 //   SetTextColor 0xBBGGRR | SetBkColor 0xBBGGRR | SetBkMode OPAQUE | SetBkMode TRANSPARENT
 // with STYLE one of PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL and
 // PS_INSIDEFRAME.
 // Inside quotes a double quote is \", a backslash \\, and every byte outside the printable
-// ASCII range 0x20..0x7E is \xHH with two upper-case hex digits.
+// ASCII range 0x20..0x7E is \xHH with two upper-case hex digits. A wide-character text
+// (TextOutW) is written in UTF-8, with the same escapes for \" and \\ and \xHH for the control
+// characters U+0000..U+001F and U+007F, and \uHHHH (four upper-case hex digits) for a code
+// unit that is half of no surrogate pair: "Δt = 5 µs" stays as it is.
 // trace_replay.h reads traces back and replays them.
 
 #include <string>
@@ -18,6 +21,7 @@
 
 // The text in double quotes with the escapes above.
 std::string QuoteTraceText(std::string_view text);
+std::string QuoteTraceTextW(std::u16string_view text);
 
 // The colour as 0x and six upper-case hex digits BBGGRR.
 std::string FormatTraceColor(COLORREF color);

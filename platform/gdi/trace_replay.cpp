@@ -11,7 +11,8 @@ namespace {
 struct Syntax {
     const char* name;
     Trace::Kind kind;
-    // Field kinds in order: 'i' integer, 'c' colour, 't' quoted text, 'p' pen style name,
+    // Field kinds in order: 'i' integer, 'c' colour, 't' quoted text, 'w' quoted wide-character
+    // text (UTF-8), 'p' pen style name,
     // 'b' a brush: a colour (BS_SOLID) or NULL (BS_NULL), two arguments; 'm' background mode.
     const char* fields;
     const char* usage;
@@ -23,6 +24,7 @@ constexpr Syntax kSyntax[] = {
     {"LineTo", Trace::Kind::LineTo, "ii", "LineTo X Y"},
     {"SetPixel", Trace::Kind::SetPixel, "iic", "SetPixel X Y 0xBBGGRR"},
     {"TextOutA", Trace::Kind::TextOutA, "iit", "TextOutA X Y \"TEXT\""},
+    {"TextOutW", Trace::Kind::TextOutW, "iiw", "TextOutW X Y \"TEXT\""},
     {"SelectFont", Trace::Kind::SelectFont, "iiiit",
      "SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT \"FACE\""},
     {"SelectPen", Trace::Kind::SelectPen, "pic", "SelectPen STYLE WIDTH 0xBBGGRR"},
@@ -167,6 +169,82 @@ public:
         return false;
     }
 
+    // A wide-character text: in double quotes, its bytes UTF-8, with the escapes of Text and
+    // \uHHHH for one code unit (trace_format.h).
+    bool TextW(std::u16string* text, std::string* message) {
+        SkipBlanks();
+        if (m_pos >= m_line.size() || m_line[m_pos] != '"') {
+            *message = "expected a text in double quotes, found " + Shown(Word());
+            return false;
+        }
+        ++m_pos;
+        while (m_pos < m_line.size()) {
+            const auto c = static_cast<unsigned char>(m_line[m_pos++]);
+            if (c == '"') {
+                if (m_pos < m_line.size() && !IsBlank(m_line[m_pos])) {
+                    *message = "expected a blank after the closing quote";
+                    return false;
+                }
+                return true;
+            }
+            if (c == '\\') {
+                if (m_pos >= m_line.size()) break;
+                const char e = m_line[m_pos++];
+                const int digits = e == 'x' ? 2 : (e == 'u' ? 4 : 0);
+                if (e == '"' || e == '\\') {
+                    *text += static_cast<char16_t>(e);
+                } else if (digits > 0 && m_pos + static_cast<size_t>(digits) <= m_line.size() &&
+                           HexDigits(m_line.substr(m_pos, static_cast<size_t>(digits)))) {
+                    unsigned v = 0;
+                    for (int k = 0; k < digits; ++k) {
+                        v = v * 16 + static_cast<unsigned>(HexValue(m_line[m_pos++]));
+                    }
+                    *text += static_cast<char16_t>(v);
+                } else {
+                    *message = std::string("unknown escape \\") + e +
+                               " in text (use \\\", \\\\, \\xHH or \\uHHHH)";
+                    return false;
+                }
+                continue;
+            }
+            if (c < 0x80) {
+                *text += static_cast<char16_t>(c);
+                continue;
+            }
+            // A UTF-8 sequence: its lead byte gives its length; no overlong forms, surrogates
+            // or values beyond U+10FFFF.
+            const int length = c >= 0xF0 ? 4 : (c >= 0xE0 ? 3 : (c >= 0xC0 ? 2 : 0));
+            char32_t point = length == 4 ? c & 0x07u : (length == 3 ? c & 0x0Fu : c & 0x1Fu);
+            bool valid = length > 0 && m_pos + static_cast<size_t>(length) - 1 <= m_line.size();
+            for (int k = 1; valid && k < length; ++k) {
+                const auto next = static_cast<unsigned char>(m_line[m_pos++]);
+                valid = (next & 0xC0u) == 0x80u;
+                point = (point << 6) | (next & 0x3Fu);
+            }
+            constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+            if (!valid || point < kLeast[length] || point > 0x10FFFF ||
+                (point >= 0xD800 && point <= 0xDFFF)) {
+                *message = "the text is not valid UTF-8";
+                return false;
+            }
+            if (point < 0x10000) {
+                *text += static_cast<char16_t>(point);
+            } else {
+                *text += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+                *text += static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
+            }
+        }
+        *message = "text has no closing quote";
+        return false;
+    }
+
+    static bool HexDigits(std::string_view digits) {
+        for (const char d : digits) {
+            if (HexValue(d) < 0) return false;
+        }
+        return true;
+    }
+
     static std::string Shown(std::string_view word) {
         if (word.empty()) return "the end of the line";
         std::string out(1, '\'');
@@ -203,6 +281,7 @@ bool ParseCall(std::string_view line, Trace::Call* call, std::string* message) {
         if (*field == 'i') ok = reader.Integer(&call->args[arg++], message);
         if (*field == 'c') ok = reader.Color(&call->args[arg++], message);
         if (*field == 't') ok = reader.Text(&call->text, message);
+        if (*field == 'w') ok = reader.TextW(&call->wide, message);
         if (*field == 'p') ok = reader.PenStyle(&call->args[arg++], message);
         if (*field == 'm') ok = reader.BkMode(&call->args[arg++], message);
         if (*field == 'b') {
@@ -299,6 +378,9 @@ void Trace::Replay(HDC hdc) const {
                 break;
             case Kind::TextOutA:
                 TextOutA(hdc, c.args[0], c.args[1], c.text.data(), static_cast<int>(c.text.size()));
+                break;
+            case Kind::TextOutW:
+                TextOutW(hdc, c.args[0], c.args[1], c.wide.data(), static_cast<int>(c.wide.size()));
                 break;
             case Kind::SelectFont:
                 SelectFont(hdc, m_fonts[static_cast<size_t>(c.object)].get());

@@ -32,6 +32,7 @@ public:
         LineTo,
         SetPixel,
         TextOutA,
+        TextOutW,
         SelectFont,
         SelectPen,
         SelectBrush,
@@ -41,14 +42,16 @@ public:
     };
 
     // One call as read. Arguments in the order of the trace line: Rectangle L T R B, MoveToEx X
-    // Y, LineTo X Y, SetPixel X Y COLOR, TextOutA X Y (text), SelectFont HEIGHT WEIGHT ITALIC
+    // Y, LineTo X Y, SetPixel X Y COLOR, TextOutA X Y (text), TextOutW X Y (wide), SelectFont
+    // HEIGHT WEIGHT ITALIC
     // ESCAPEMENT (face in text), SelectPen STYLE WIDTH COLOR, SelectBrush STYLE COLOR (BS_SOLID
     // or BS_NULL), SetTextColor COLOR, SetBkColor COLOR, SetBkMode MODE.
     struct Call {
         Kind kind;
         int args[4];
         std::string text;
-        int object = -1;  // SelectFont, SelectPen, SelectBrush: index of the object made for it
+        std::u16string wide;  // TextOutW
+        int object = -1;      // SelectFont, SelectPen, SelectBrush: index of the object made for it
     };
 
     Trace() = default;

@@ -8,6 +8,7 @@ using BOOL = int32_t;  // 0 is false, any other value true.
 using BYTE = uint8_t;
 using UINT = uint32_t;
 using LONG = int32_t;
+using WCHAR = char16_t;  // a UTF-16 code unit of a wide-character text
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;

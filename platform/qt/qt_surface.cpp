@@ -346,8 +346,18 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
 }
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
+    if (!text.empty()) DrawText(x, y, ToQString(text));
+}
+
+void QtSurface::OnTextOutW(int x, int y, std::u16string_view text) {
+    if (!text.empty()) {
+        DrawText(x, y, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+void QtSurface::DrawText(int x, int y, const QString& s) {
     Painting& p = *m_painting;
-    if (text.empty() || !p.active) return;
+    if (!p.active) return;
     if (!p.font) {
         // Without a QGuiApplication there is no font, and no text: lines and pixels still are.
         p.font = MakeQtFont(CurrentFont(), p.painter.device());
@@ -364,7 +374,6 @@ void QtSurface::OnTextOut(int x, int y, std::string_view text) {
                          int64_t{y} + 2 * margin <= 0)) {
         return;
     }
-    const QString s = ToQString(text);
     const int advance = f.metrics.horizontalAdvance(s);
     // A cell that cannot reach the device in any rotation is skipped, which also keeps huge
     // coordinates away from Qt.

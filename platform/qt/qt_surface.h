@@ -39,10 +39,12 @@
 // painted), so later drawing never reaches the copy.
 
 #include <memory>
+#include <string_view>
 
 #include "platform/gdi/surface.h"
 
 class QPaintDevice;
+class QString;
 
 class QtSurface final : public Surface {
 public:
@@ -65,10 +67,14 @@ protected:
     void OnSetPixel(int x, int y, COLORREF color) override;
     void OnSetPixelBlock(const RECT& block, COLORREF color) override;
     void OnTextOut(int x, int y, std::string_view text) override;
+    void OnTextOutW(int x, int y, std::u16string_view text) override;
     void OnSelectFont(const LogicalFont& font) override;
 
 private:
     struct Painting;
+
+    // A text, 8-bit or wide, in the font, colours and mode selected.
+    void DrawText(int x, int y, const QString& text);
 
     std::unique_ptr<Painting> m_painting;
 };

@@ -24,7 +24,9 @@ TEST(Trace, ReplayRecordsTheSameTrace) {
         "SelectFont -18 400 1 900 \"Times New Roman\"\n"
         "TextOutA 0 0 \"x\"\n"
         "SelectFont 16 0 0 0 \"\"\n"
-        "SelectFont 9 0 0 0 \"T\\x00imes\"\n";
+        "SelectFont 9 0 0 0 \"T\\x00imes\"\n"
+        "TextOutW 4 5 \"\xCE\x94t = 5 \xC2\xB5s \xF0\x9D\x84\x9E\\\" \\x09 \\uD800 \\uDC01\"\n"
+        "TextOutW 1 2 \"\"\n";
     Trace trace;
     TraceError error;
     ASSERT_TRUE(Trace::Parse(text, &trace, &error)) << error.ToString();
@@ -32,6 +34,8 @@ TEST(Trace, ReplayRecordsTheSameTrace) {
     trace.Replay(surface.hdc());
     EXPECT_EQ(surface.trace(), text);
     EXPECT_EQ(trace.calls()[4].text, "a\"b\\c\n\xE9");
+    // "Δt = 5 µs", U+1D11E as a surrogate pair, a quote, a tab and two lone surrogates.
+    EXPECT_EQ(trace.calls()[10].wide, u"\u0394t = 5 \u00B5s \U0001D11E\" \t \xD800 \xDC01");
 }
 
 // A recording of real calls parses back into the same calls.
@@ -47,6 +51,8 @@ TEST(Trace, RecordingRoundTrip) {
     SetPixel(dc, 3, 4, 0x0000FF);
     const char bytes[] = {'\0', '\x7F', '\x80', '\xFF', ' ', '~'};
     TextOutA(dc, 5, 6, bytes, 6);
+    const char16_t wide[] = {u'\0', u'\x7F', u'\u00E9', u'\u20AC', 0xDBFF, 0xDFFF, 0xDFFF, u'"'};
+    TextOutW(dc, 7, 8, wide, 8);
     SelectFont(dc, old);
 
     Trace trace;
@@ -102,6 +108,13 @@ const MalformedCase kMalformed[] = {
     {"BrushNullRunsOn", "SelectBrush NULLS", 1, "expected a colour 0xBBGGRR, found 'NULLS'"},
     {"LowerCaseMode", "SetBkMode transparent", 1, "expected OPAQUE or TRANSPARENT"},
     {"TextColourWithoutColour", "SetTextColor", 1, "(SetTextColor 0xBBGGRR)"},
+    {"WideTextNotUtf8",
+     "TextOutW 1 2 \"a\xE9"
+     "b\"",
+     1, "the text is not valid UTF-8"},
+    {"WideTextOverlong", "TextOutW 1 2 \"\xC0\xAF\"", 1, "the text is not valid UTF-8"},
+    {"WideTextEncodedSurrogate", "TextOutW 1 2 \"\xED\xA0\x80\"", 1, "not valid UTF-8"},
+    {"WideTextShortEscape", "TextOutW 1 2 \"\\u12\"", 1, "unknown escape \\u"},
 };
 
 TEST(Trace, MalformedLinesAreReportedWithTheirNumber) {

@@ -542,6 +542,28 @@ TEST(QtSurface, TextsTakeTheTextColourAndTheBackgroundModeAndColour) {
     }
 }
 
+// A wide-character text draws its Unicode characters in the cell their advances make, as an
+// 8-bit text does its own.
+TEST(QtSurface, WideTextsDrawTheirUnicodeCharacters) {
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(kGrey);
+    CFont font;
+    font.CreateFont(18, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 2, 0x12, "Times New Roman");
+    const std::u16string text = u"\u0394t \u2192 x\u00B2";  // "Δt → x²"
+    int advance = 0;
+    {
+        QtSurface surface(&image);
+        SelectFont(surface.hdc(), &font);
+        const QtFont mapped = *MakeQtFont(surface.CurrentFont(), &image);
+        advance = mapped.metrics.horizontalAdvance(
+            QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+        TextOutW(surface.hdc(), 10, 10, text.data(), static_cast<int>(text.size()));
+        TextOutW(surface.hdc(), 0, 0, text.data(), 0);  // draws nothing
+    }
+    EXPECT_GT(advance, 40);
+    EXPECT_EQ(ChangedBounds(image, kGrey), QRect(10, 10, advance, 18));
+}
+
 // A widget rendered through a painter that turns it: the surface cannot write the painter's
 // image itself, and paints its pixels over it through the painter, each pen and brush as on an
 // image.
