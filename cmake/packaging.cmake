@@ -17,9 +17,17 @@ set(KORRIN_PACKAGE_VERSION 2.1.0)
 install(EXPORT KorrinGBoxTargets NAMESPACE Korrin:: FILE KorrinGBoxTargets.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)
 
+# The licence: its SPDX identifier and its text, installed to the package's doc folder
+# (share/doc/korrin/LICENSE). The config file names both; any other description of the package
+# takes them from these two variables.
+set(KORRIN_LICENSE MIT)
+set(KORRIN_LICENSE_FILE ${CMAKE_INSTALL_DOCDIR}/LICENSE)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KorrinGBoxConfig.cmake.in
     ${PROJECT_BINARY_DIR}/KorrinGBoxConfig.cmake
-    INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)
+    INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox
+    PATH_VARS KORRIN_LICENSE_FILE)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/KorrinGBoxConfigVersion.cmake
     VERSION ${KORRIN_PACKAGE_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/KorrinGBoxConfig.cmake
