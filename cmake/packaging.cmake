@@ -6,6 +6,11 @@
 # headers go to a folder of the package's own, include/korrin/ (include/korrin/gbox/gbox.h), so
 # their generic folder names never meet another package's; the targets name that folder as
 # their include path. The targets ask for C++20, which their headers need.
+#
+# The package is installed from a build without link-time optimisation (the package preset):
+# there the static libraries hold machine code, which g++ and clang++ alike link. With it (the
+# release preset) the compiler leaves only its own intermediate code in them, which another
+# compiler, or another version of the same one, cannot link; installing such a build says so.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -13,6 +18,11 @@ include(CMakePackageConfigHelpers)
 # the platform's layer folders (platform/gdi/, platform/qt/) and renamed the platform targets;
 # 2.1 added the graph box widget (Korrin::gbox_widget), the box's fonts and its data series.
 set(KORRIN_PACKAGE_VERSION 2.1.0)
+
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+    install(CODE "message(WARNING \"This build has link-time optimisation: its libraries link only with \"
+                  \"the compiler that built them. Install from the package preset for any compiler.\")")
+endif()
 
 install(EXPORT KorrinGBoxTargets NAMESPACE Korrin:: FILE KorrinGBoxTargets.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)
