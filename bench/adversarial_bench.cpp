@@ -134,7 +134,10 @@ void Paint(benchmark::State& state, const Case& c, int width, int height, bool e
 [[maybe_unused]] const int kRegistered = [] {
     constexpr std::pair<int, int> kSizes[] = {{1, 1}, {800, 600}, {16384, 16384}};
     for (const bool erase : {true, false}) {
-        for (const auto& [width, height] : kSizes) {
+        for (const std::pair<int, int>& size : kSizes) {
+            // Plain names, not a structured binding: clang before 16 cannot capture one.
+            const int width = size.first;
+            const int height = size.second;
             for (const Case& c : kCases) {
                 const std::string name = std::string(erase ? "Paint/" : "Scene/") +
                                          std::to_string(width) + "x" + std::to_string(height) +

@@ -6,6 +6,11 @@
 # headers go to a folder of the package's own, include/korrin/ (include/korrin/gbox/gbox.h), so
 # their generic folder names never meet another package's; the targets name that folder as
 # their include path. The targets ask for C++20, which their headers need.
+#
+# The package is installed from a build without link-time optimisation (the package preset):
+# there the static libraries hold machine code, which g++ and clang++ alike link. With it (the
+# release preset) the compiler leaves only its own intermediate code in them, which another
+# compiler, or another version of the same one, cannot link; installing such a build says so.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -14,12 +19,25 @@ include(CMakePackageConfigHelpers)
 # 2.1 added the graph box widget (Korrin::gbox_widget), the box's fonts and its data series.
 set(KORRIN_PACKAGE_VERSION 2.1.0)
 
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+    install(CODE "message(WARNING \"This build has link-time optimisation: its libraries link only with \"
+                  \"the compiler that built them. Install from the package preset for any compiler.\")")
+endif()
+
 install(EXPORT KorrinGBoxTargets NAMESPACE Korrin:: FILE KorrinGBoxTargets.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)
 
+# The licence: its SPDX identifier and its text, installed to the package's doc folder
+# (share/doc/korrin/LICENSE). The config file names both; any other description of the package
+# takes them from these two variables.
+set(KORRIN_LICENSE MIT)
+set(KORRIN_LICENSE_FILE ${CMAKE_INSTALL_DOCDIR}/LICENSE)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KorrinGBoxConfig.cmake.in
     ${PROJECT_BINARY_DIR}/KorrinGBoxConfig.cmake
-    INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)
+    INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox
+    PATH_VARS KORRIN_LICENSE_FILE)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/KorrinGBoxConfigVersion.cmake
     VERSION ${KORRIN_PACKAGE_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/KorrinGBoxConfig.cmake

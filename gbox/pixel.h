@@ -23,6 +23,9 @@
 // and -26.67 gives -26 (not -27). Values whose sum lies beyond the signed 32-bit range saturate
 // to the nearest limit (+infinity gives 2147483647, -infinity -2147483648); NaN gives 0.
 constexpr int32_t RoundToPixel(double value) {
+    // Clang refuses arithmetic that gives NaN in a constant expression, so there NaN is answered
+    // before the sum; at run time the test is not compiled in.
+    if (std::is_constant_evaluated() && __builtin_isnan(value)) return 0;
     const double sum = value + 0.5;
 #if defined(__SSE2__)
     if (!std::is_constant_evaluated()) {

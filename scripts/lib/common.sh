@@ -42,12 +42,14 @@ korrin_jobs() {
     echo "$n"
 }
 
-# Configures (once) and builds one preset: every target, or only those named after it
-# (korrin_build normal korrin).
+# Configures and builds one preset: every target, or only those named after it
+# (korrin_build normal korrin). It configures when the build folder is new and again when
+# CMakePresets.json has changed since, because a build folder keeps the cache variables it was
+# first given and would not see a preset's new ones (KORRIN_WARNINGS_AS_ERRORS, say).
 korrin_build() {
     local preset=$1
     shift
-    if [ ! -f "build/$preset/build.ninja" ]; then
+    if [ ! -f "build/$preset/build.ninja" ] || [ CMakePresets.json -nt "build/$preset/CMakeCache.txt" ]; then
         cmake --preset "$preset" >/dev/null
     fi
     local targets=()

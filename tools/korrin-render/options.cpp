@@ -272,7 +272,13 @@ std::string JoinNumbers(const std::array<T, N>& numbers) {
 
 std::string ShownArgument(std::string_view word) {
     const std::string quoted = QuoteTraceText(word);  // "...", with \xHH for other bytes
-    return "'" + quoted.substr(1, quoted.size() - 2) + "'";
+    // Appended into one string rather than "'" + inside + "'": GCC 12 at -O3 inlines the
+    // insertion of the quote in front of a temporary and warns that the copy may overlap itself
+    // (-Wrestrict), which it cannot.
+    std::string shown = "'";
+    shown.append(quoted, 1, quoted.size() - 2);
+    shown += '\'';
+    return shown;
 }
 
 bool RenderOptions::operator==(const RenderOptions& o) const {

@@ -17,7 +17,8 @@ TEST(CString, ConstructionCopiesAndAssignment) {
     b = "xy";
     EXPECT_STREQ(a.c_str(), "abc");  // copies share nothing
     EXPECT_EQ(b.GetLength(), 2);
-    a = a;
+    const CString& same = a;  // a reference: clang would take a = a for a slip
+    a = same;
     EXPECT_STREQ(a.c_str(), "abc");
 
     const CString joined = a + b;
