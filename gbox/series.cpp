@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/gdi/vector_state.h"
+
 #if defined(__x86_64__)
 #include <emmintrin.h>
 #endif
@@ -107,6 +109,7 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     // An invisible box draws no line and no marker at all.
     if (!box.m_visible || (!style.line.shown && !markers)) return;
     const SeriesPen pen(hdc, style.line);
+    LeaveWideVectorState();  // the loop below is SSE; the caller may have run Qt's AVX code
     PlotPoints(hdc, box, x, y, n, style);
 }
 

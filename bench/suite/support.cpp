@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/gdi/vector_state.h"
+
 namespace bench {
 
 const Curve& DemoCurve(int count) {
@@ -44,6 +46,9 @@ bool CheckFloor(benchmark::State& state, const QImage& floor, const QImage& meas
 void Register(const std::string& name, std::function<void(benchmark::State&)> body,
               benchmark::TimeUnit unit) {
     benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) {
+        // Whatever ran before (another case's Qt drawing) leaves the same vector state behind
+        // for every case: none (platform/gdi/vector_state.h).
+        LeaveWideVectorState();
         body(state);
     })->Unit(unit);
 }

@@ -12,6 +12,7 @@
 #include "platform/gdi/pen.h"
 #include "platform/gdi/pixel_target.h"
 #include "platform/gdi/raster_pen.h"
+#include "platform/gdi/vector_state.h"
 #include "platform/qt/painted_pixels.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
@@ -156,6 +157,9 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
         p.painter.setBrush(Qt::white);
         p.painter.setBackgroundMode(Qt::TransparentMode);  // texts fill their cell themselves
     }
+    // Qt's painting before (a widget's backing store) may have used AVX; the caller's plotting
+    // loops that follow are SSE (vector_state.h).
+    LeaveWideVectorState();
 }
 
 QtSurface::~QtSurface() {
@@ -400,6 +404,7 @@ void QtSurface::DrawText(int x, int y, const QString& s) {
     if (f.angle == 0) {
         if (cell) p.painter.fillRect(QRect(x, y, advance, f.cellHeight), background);
         p.painter.drawText(x, y + f.ascent, s);
+        LeaveWideVectorState();  // after Qt's text drawing, for the drawing that follows
         return;
     }
     p.painter.save();
@@ -408,6 +413,7 @@ void QtSurface::DrawText(int x, int y, const QString& s) {
     if (cell) p.painter.fillRect(QRect(0, 0, advance, f.cellHeight), background);
     p.painter.drawText(0, f.ascent, s);
     p.painter.restore();
+    LeaveWideVectorState();
 }
 
 void QtSurface::OnSelectFont(const LogicalFont&) {
