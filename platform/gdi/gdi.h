@@ -68,7 +68,8 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
 // two, a surrogate pair), any Unicode text the font has.
 BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int count);
 
-// Writes the surface's visible area, the pixels a drawing call can change, and returns TRUE.
+// Writes the surface's visible area, the pixels a drawing call can change (within the clip), and
+// returns TRUE.
 // Drawing outside it is allowed and does nothing, so callers may leave out calls that lie wholly
 // outside. A surface without bounds (a recording) reports the whole 32-bit range.
 inline BOOL GetClipBox(HDC hdc, RECT* box);
@@ -95,8 +96,29 @@ COLORREF SetBkColor(HDC hdc, COLORREF color);
 // other mode is refused: nothing changes and the result is 0.
 int SetBkMode(HDC hdc, int mode);
 COLORREF GetTextColor(HDC hdc);
+// (the getters answer CLR_INVALID, 0 for a null handle)
 COLORREF GetBkColor(HDC hdc);
 int GetBkMode(HDC hdc);
+
+// What IntersectClipRect answers: the clip holds no pixel, or a rectangle of them; ERROR for a
+// null handle.
+constexpr int ERROR = 0;
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
+// Limits all later drawing (lines, rectangles, pixels, markers and texts) to the part of the
+// current clip inside the rectangle: columns left..right-1 of rows top..bottom-1. A fresh
+// surface is limited by its bounds alone; the pixels a call sets inside the clip are exactly
+// those it sets there without one. A rectangle with right <= left or bottom <= top leaves no
+// pixel to draw.
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+// Keeps the surface's state (current position, pen, brush, font, colours, background mode and
+// clip) and returns its level, 1 for the first; RestoreDC puts the state of a level back and
+// forgets that level and the ones after it: level -1 is the last kept, -2 the one before, 1 the
+// first. FALSE, and nothing changes, for a level that was not kept. The objects of a kept state
+// must still exist while it is put back and selected.
+int SaveDC(HDC hdc);
+BOOL RestoreDC(HDC hdc, int level);
 
 // The front's side of a surface: the current position and the pixel target, read here, inline,
 // and the hooks, called out of line (surface.cpp) so that they add nothing to the inlined code.

@@ -1,10 +1,23 @@
 #include "platform/gdi/pixel_target.h"
 
 PixelTarget::PixelTarget(const PixelBuffer& pixels, Order order)
-    : m_pixels(pixels.bits != nullptr ? pixels : PixelBuffer{}),
+    : m_whole(pixels.bits != nullptr ? pixels : PixelBuffer{}),
+      m_pixels(m_whole),
       m_rgbaOrder(order == Order::kRgba) {
     SetPen(LogicalPen{});
     SetBackground(0xFFFFFF, OPAQUE);
+}
+
+void PixelTarget::SetClip(const RECT* clip) {
+    Complete();
+    m_pixels = m_whole;
+    m_pixels.left = m_whole.left;
+    m_pixels.top = m_whole.top;
+    if (clip == nullptr) return;
+    m_pixels.left = std::clamp(clip->left, m_whole.left, m_whole.width);
+    m_pixels.top = std::clamp(clip->top, m_whole.top, m_whole.height);
+    m_pixels.width = std::clamp(clip->right, m_pixels.left, m_whole.width);
+    m_pixels.height = std::clamp(clip->bottom, m_pixels.top, m_whole.height);
 }
 
 void PixelTarget::SetPen(const LogicalPen& pen) {
@@ -43,7 +56,7 @@ void PixelTarget::Rectangle(const RECT& asCalled) {
         RasterPenRectangle(m_pixels, asCalled, m_pen, m_hasBrush, m_brushValue);
         return;
     }
-    const RectangleBoxes boxes = ClipRectangle(asCalled, m_pixels.width, m_pixels.height);
+    const RectangleBoxes boxes = ClipRectangle(asCalled, AreaOf(m_pixels));
     if (m_fillPending) {
         // Every pixel of the held-back inside is set again by this rectangle: it is dropped.
         const RECT& e = boxes.extent;

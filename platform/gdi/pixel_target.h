@@ -51,16 +51,18 @@ public:
     PixelTarget& operator=(const PixelTarget&) = delete;
 
     // The buffer's pixels: (0, 0) to its width and height, right and bottom edges excluded.
-    [[gnu::always_inline]] RECT ClipBox() const {
-        return RECT{0, 0, m_pixels.width, m_pixels.height};
-    }
+    [[gnu::always_inline]] RECT ClipBox() const { return AreaOf(m_pixels); }
 
     // The buffer, with every pixel drawn so far in it: the way to read the pixels while the
-    // target lives.
+    // target lives. Its area is the whole buffer, whatever the clip.
     const PixelBuffer& Pixels() {
         Complete();
-        return m_pixels;
+        return m_whole;
     }
+
+    // Limits all later drawing to the clip (left and top included, right and bottom excluded)
+    // inside the buffer; null for the whole buffer again. ClipBox then answers the clip.
+    void SetClip(const RECT* clip);
 
     // The state later drawing uses; a fresh target has the one-pixel black pen, the white
     // brush and an OPAQUE white background.
@@ -94,9 +96,9 @@ public:
     // in the colour (0x00BBGGRR), clipped to the buffer: what as many Pixel calls would set, in
     // one go. A block wholly outside leaves a held-back inside held back.
     [[gnu::always_inline]] void Block(const RECT& block, COLORREF color) {
-        const int64_t x0 = std::max<int64_t>(block.left, 0);
+        const int64_t x0 = std::max<int64_t>(block.left, m_pixels.left);
         const int64_t x1 = std::min<int64_t>(block.right, int64_t{m_pixels.width} - 1);
-        const int64_t y0 = std::max<int64_t>(block.top, 0);
+        const int64_t y0 = std::max<int64_t>(block.top, m_pixels.top);
         const int64_t y1 = std::min<int64_t>(block.bottom, int64_t{m_pixels.height} - 1);
         if (x1 < x0 || y1 < y0) return;
         BlockInside(RECT{static_cast<LONG>(x0), static_cast<LONG>(y0), static_cast<LONG>(x1),
@@ -175,7 +177,8 @@ private:
     // A line in any pen but the one-pixel solid one.
     void PenLine(POINT from, POINT to);
 
-    PixelBuffer m_pixels;
+    PixelBuffer m_whole;   // the buffer, its area all of it
+    PixelBuffer m_pixels;  // the buffer, its area the clip: where drawing goes
     // Bools, which no store of a pixel can change: the compiler reads them once for a loop of
     // drawing calls instead of again after every pixel.
     bool m_rgbaOrder;

@@ -58,23 +58,28 @@ void ClipMinor(int64_t minor0, int64_t dm, int64_t n, int64_t limit, int64_t& lo
 
 }  // namespace
 
-LineWalk ClipLine(POINT from, POINT to, int width, int height) {
+LineWalk ClipLine(POINT from, POINT to, const RECT& clip) {
     LineWalk walk;
     const LineAxes axes = AxesOf(from, to);
     const bool xMajor = axes.xMajor;
     const int64_t dMajor = axes.dMajor;
     const int64_t dMinor = axes.dMinor;
     const int64_t n = axes.n;
-    const int64_t major0 = xMajor ? from.x : from.y;
-    const int64_t minor0 = xMajor ? from.y : from.x;
-    const int64_t majorLimit = xMajor ? width : height;
-    const int64_t minorLimit = xMajor ? height : width;
-    if (n == 0 || width <= 0 || height <= 0) return walk;
-    const int64_t majorStep = dMajor < 0 ? -1 : 1;
-
-    if (InsideClipBox(from.x, from.y, width, height) && InsideClipBox(to.x, to.y, width, height)) {
+    if (n == 0 || clip.right <= clip.left || clip.bottom <= clip.top) return walk;
+    if (InsideClip(from.x, from.y, clip) && InsideClip(to.x, to.y, clip)) {
         return InsideLineWalk(from, to);
     }
+    // Worked out relative to the clip box's corner, which puts it at (0, 0): 64 bits hold every
+    // difference of 32-bit values.
+    const int64_t majorLo = xMajor ? clip.left : clip.top;
+    const int64_t minorLo = xMajor ? clip.top : clip.left;
+    const int64_t major0 = int64_t{xMajor ? from.x : from.y} - majorLo;
+    const int64_t minor0 = int64_t{xMajor ? from.y : from.x} - minorLo;
+    const int64_t majorLimit =
+        xMajor ? int64_t{clip.right} - clip.left : int64_t{clip.bottom} - clip.top;
+    const int64_t minorLimit =
+        xMajor ? int64_t{clip.bottom} - clip.top : int64_t{clip.right} - clip.left;
+    const int64_t majorStep = dMajor < 0 ? -1 : 1;
 
     // Steps whose major coordinate major0 + majorStep * i lies in [0, majorLimit).
     int64_t lo = 0;
@@ -106,8 +111,8 @@ LineWalk ClipLine(POINT from, POINT to, int width, int height) {
     walk.remainder = static_cast<int64_t>(numerator - q * d);
     walk.increment = static_cast<int64_t>(twiceMinor - a * d);
     walk.divisor = static_cast<int64_t>(d);
-    const int major = static_cast<int>(major0 + majorStep * lo);
-    const int minor = static_cast<int>(minor0 + static_cast<int64_t>(q));
+    const int major = static_cast<int>(majorLo + major0 + majorStep * lo);
+    const int minor = static_cast<int>(minorLo + minor0 + static_cast<int64_t>(q));
     walk.x = xMajor ? major : minor;
     walk.y = xMajor ? minor : major;
     return walk;
@@ -115,10 +120,10 @@ LineWalk ClipLine(POINT from, POINT to, int width, int height) {
 
 void RasterLineClipped(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value) {
     if (buffer.bits == nullptr) return;
-    RasterWalk(buffer, ClipLine(from, to, buffer.width, buffer.height), value);
+    RasterWalk(buffer, ClipLine(from, to, AreaOf(buffer)), value);
 }
 
-RectangleBoxes ClipRectangle(const RECT& rect, int width, int height) {
+RectangleBoxes ClipRectangle(const RECT& rect, const RECT& clip) {
     RectangleBoxes boxes;
     const int64_t l = std::min(rect.left, rect.right);
     const int64_t r = std::max(rect.left, rect.right);
@@ -129,10 +134,10 @@ RectangleBoxes ClipRectangle(const RECT& rect, int width, int height) {
     if (w == 0 || h == 0 || (w == 1 && h == 1)) return boxes;
 
     auto add = [&](int64_t bl, int64_t bt, int64_t br, int64_t bb, RECT& out) {
-        bl = std::max<int64_t>(bl, 0);
-        bt = std::max<int64_t>(bt, 0);
-        br = std::min<int64_t>(br, width);
-        bb = std::min<int64_t>(bb, height);
+        bl = std::max<int64_t>(bl, clip.left);
+        bt = std::max<int64_t>(bt, clip.top);
+        br = std::min<int64_t>(br, clip.right);
+        bb = std::min<int64_t>(bb, clip.bottom);
         if (bl >= br || bt >= bb) return false;
         out = RECT{static_cast<LONG>(bl), static_cast<LONG>(bt), static_cast<LONG>(br),
                    static_cast<LONG>(bb)};

@@ -13,13 +13,23 @@
 #include "platform/gdi/types.h"
 
 // A buffer of width x height 32-bit pixels; row y starts at bits + y * stride (stride in pixels,
-// at least width). An empty buffer (no bits, or width or height 0) takes nothing.
+// at least width). An empty buffer (no bits, or width or height 0) takes nothing. Drawing sets
+// only the pixels of its area: columns left..width - 1 of rows top..height - 1, all of it when
+// left and top are 0; a clip of the buffer is the same memory with a smaller area (0 <= left <=
+// width, 0 <= top <= height).
 struct PixelBuffer {
     uint32_t* bits = nullptr;
     int width = 0;
     int height = 0;
     ptrdiff_t stride = 0;
+    int left = 0;
+    int top = 0;
 };
+
+// The buffer's area as a rectangle, right and bottom edges excluded.
+constexpr RECT AreaOf(const PixelBuffer& buffer) {
+    return RECT{buffer.left, buffer.top, buffer.width, buffer.height};
+}
 
 // The part of a line that falls inside a clip box of width x height pixels at (0, 0), as a walk
 // of count pixels from (x, y). Each step moves one pixel along the major axis (majorStep, +1 or
@@ -45,12 +55,26 @@ struct LineWalk {
 // nearest integer, an exact half going to the smaller integer. So (0,0)->(5,2) sets (0,0) (1,0)
 // (2,1) (3,1) (4,2): at x = 1 the exact y is 0.4, at x = 2 it is 0.8. Returns the pixels of that
 // line inside the clip box; a zero-length line has none.
-LineWalk ClipLine(POINT from, POINT to, int width, int height);
+// The clip box may be any rectangle (left and top included, right and bottom excluded, in
+// order): the walk is then the part of the same line inside it.
+LineWalk ClipLine(POINT from, POINT to, const RECT& clip);
+inline LineWalk ClipLine(POINT from, POINT to, int width, int height) {
+    return ClipLine(from, to, RECT{0, 0, width, height});
+}
 
 // True when (x, y) lies in the clip box of width x height pixels at (0, 0).
 constexpr bool InsideClipBox(int x, int y, int width, int height) {
     return static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
            static_cast<unsigned>(y) < static_cast<unsigned>(height);
+}
+
+// True when (x, y) lies in the clip box (left and top included, right and bottom excluded, in
+// order). Unsigned differences, so no value of the 32-bit range overflows.
+constexpr bool InsideClip(int x, int y, const RECT& clip) {
+    return static_cast<unsigned>(x) - static_cast<unsigned>(clip.left) <
+               static_cast<unsigned>(clip.right) - static_cast<unsigned>(clip.left) &&
+           static_cast<unsigned>(y) - static_cast<unsigned>(clip.top) <
+               static_cast<unsigned>(clip.bottom) - static_cast<unsigned>(clip.top);
 }
 
 // The axes of the line from `from` to `to` by the line rule: the major axis is x when
@@ -154,8 +178,8 @@ void RasterLineClipped(const PixelBuffer& buffer, POINT from, POINT to, uint32_t
 // everything else goes through RasterLineClipped.
 inline void RasterLine(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value) {
     if (buffer.bits == nullptr) return;
-    if (InsideClipBox(from.x, from.y, buffer.width, buffer.height) &&
-        InsideClipBox(to.x, to.y, buffer.width, buffer.height)) {
+    const RECT area = AreaOf(buffer);
+    if (InsideClip(from.x, from.y, area) && InsideClip(to.x, to.y, area)) {
         RasterWalk(buffer, InsideLineWalk(from, to), value);
     } else {
         RasterLineClipped(buffer, from, to, value);
@@ -178,11 +202,14 @@ struct RectangleBoxes {
     bool hasExtent = false;
     RECT extent;
 };
-RectangleBoxes ClipRectangle(const RECT& rect, int width, int height);
+RectangleBoxes ClipRectangle(const RECT& rect, const RECT& clip);
+inline RectangleBoxes ClipRectangle(const RECT& rect, int width, int height) {
+    return ClipRectangle(rect, RECT{0, 0, width, height});
+}
 
 // Sets the pixel (x, y) to value; outside the buffer it does nothing.
 inline void RasterPixel(const PixelBuffer& buffer, int x, int y, uint32_t value) {
-    if (InsideClipBox(x, y, buffer.width, buffer.height)) {
+    if (InsideClip(x, y, AreaOf(buffer))) {
         buffer.bits[y * buffer.stride + x] = value;
     }
 }
@@ -215,7 +242,7 @@ constexpr bool ClipSquare(int x, int y, int halfSize, const RECT& clip, RECT& bl
     return true;
 }
 
-// Fills a box (columns left..right-1, rows top..bottom-1, already inside the buffer).
+// Fills a box (columns left..right-1, rows top..bottom-1, already inside the buffer's area).
 void FillBox(const PixelBuffer& buffer, const RECT& box, uint32_t value);
 
 // The opaque 0xAARRGGBB pixel of a colour 0x00BBGGRR: 0x0000FF (red) gives 0xFFFF0000.

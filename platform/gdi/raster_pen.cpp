@@ -58,9 +58,9 @@ struct Vertex {
 // Sets the pixels left..right (both included) of row y, clipped to the buffer; short runs
 // (a steep wide line's rows) are stored here, longer ones by FillBox.
 void FillSpan(const PixelBuffer& buffer, int64_t y, int64_t left, int64_t right, uint32_t value) {
-    left = std::max<int64_t>(left, 0);
+    left = std::max<int64_t>(left, buffer.left);
     right = std::min<int64_t>(right, int64_t{buffer.width} - 1);
-    if (right < left || y < 0 || y >= buffer.height) return;
+    if (right < left || y < buffer.top || y >= buffer.height) return;
     if (right - left < 8) {
         uint32_t* row = buffer.bits + y * buffer.stride;
         for (int64_t x = left; x <= right; ++x) row[x] = value;
@@ -74,7 +74,7 @@ void FillSpan(const PixelBuffer& buffer, int64_t y, int64_t left, int64_t right,
 
 // The round dot of width w >= 2 centred on (cx, cy), its visible rows only.
 void RasterRoundDot(const PixelBuffer& buffer, int64_t cx, int64_t cy, int64_t w, uint32_t value) {
-    const int64_t top = std::max<int64_t>(cy - w / 2, 0);
+    const int64_t top = std::max<int64_t>(cy - w / 2, buffer.top);
     const int64_t bottom = std::min<int64_t>(cy - w / 2 + w, buffer.height);
     for (int64_t y = top; y < bottom; ++y) {
         int64_t left = 0;
@@ -141,7 +141,7 @@ void FillQuadrilateral(const PixelBuffer& buffer, const Vertex (&v)[4], uint32_t
         yMin = std::min(yMin, p.y);
         yMax = std::max(yMax, p.y);
     }
-    const int64_t top = std::max<int64_t>(yMin, 0);
+    const int64_t top = std::max<int64_t>(yMin, buffer.top);
     const int64_t bottom = std::min<int64_t>(yMax, buffer.height);
     if (top >= bottom) return;
     EdgeLine left[2], right[2];
@@ -191,7 +191,7 @@ void RasterWideLine(const PixelBuffer& buffer, Vertex from, Vertex to, int64_t w
 // A one-pixel line, each pixel a dash or a gap of the pattern by its step.
 void RasterStyledLine(const PixelBuffer& buffer, POINT from, POINT to, const DashPattern& pattern,
                       const PenPixels& pen, int64_t firstStep) {
-    const LineWalk walk = ClipLine(from, to, buffer.width, buffer.height);
+    const LineWalk walk = ClipLine(from, to, AreaOf(buffer));
     if (walk.count == 0) return;
     // Where the walk's first pixel falls in the pattern: dash or gap `part`, `left` steps of it
     // still to go.
@@ -293,8 +293,8 @@ void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled, const P
     int64_t b = std::max(asCalled.top, asCalled.bottom);
     if (l == r || t == b) return;
     const auto fill = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
-        left = std::max<int64_t>(left, 0);
-        top = std::max<int64_t>(top, 0);
+        left = std::max<int64_t>(left, buffer.left);
+        top = std::max<int64_t>(top, buffer.top);
         right = std::min<int64_t>(right, buffer.width);
         bottom = std::min<int64_t>(bottom, buffer.height);
         if (left >= right || top >= bottom) return;
@@ -327,7 +327,7 @@ void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled, const P
         return POINT{static_cast<LONG>(x), static_cast<LONG>(y)};
     };
     if (DashPatternOf(pen.style).count == 0) {
-        const RectangleBoxes boxes = ClipRectangle(asCalled, buffer.width, buffer.height);
+        const RectangleBoxes boxes = ClipRectangle(asCalled, AreaOf(buffer));
         for (int i = 0; i < boxes.outlineCount; ++i) FillBox(buffer, boxes.outline[i], pen.value);
         return;
     }

@@ -78,3 +78,14 @@ void RecordingSurface::OnSetBkColor(COLORREF color) {
 void RecordingSurface::OnSetBkMode(int mode) {
     m_lines.push_back(Join({"SetBkMode", BkModeName(mode)}));
 }
+
+void RecordingSurface::OnIntersectClipRect(const RECT& r) {
+    m_lines.push_back(
+        Join({"IntersectClipRect", Int(r.left), Int(r.top), Int(r.right), Int(r.bottom)}));
+}
+
+void RecordingSurface::OnSaveDC() { m_lines.push_back("SaveDC"); }
+
+void RecordingSurface::OnRestoreDC(int level) {
+    m_lines.push_back(Join({"RestoreDC", Int(level)}));
+}

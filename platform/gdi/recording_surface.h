@@ -36,6 +36,9 @@ protected:
     void OnSetTextColor(COLORREF color) override;
     void OnSetBkColor(COLORREF color) override;
     void OnSetBkMode(int mode) override;
+    void OnIntersectClipRect(const RECT& asCalled) override;
+    void OnSaveDC() override;
+    void OnRestoreDC(int level) override;
 
 private:
     std::vector<std::string> m_lines;

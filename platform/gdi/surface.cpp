@@ -1,5 +1,6 @@
 #include "platform/gdi/surface.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -17,21 +18,28 @@ const CFont& Surface::DefaultFont() {
     return *font;
 }
 
-Surface::Surface()
-    : m_font(&DefaultFont()),
-      m_fontDescription(DefaultFont().GetLogicalFont()),
-      m_pen(GetStockPen(BLACK_PEN)),
-      m_penDescription(m_pen->GetLogicalPen()),
-      m_brush(GetStockBrush(WHITE_BRUSH)),
-      m_brushDescription(m_brush->GetLogicalBrush()) {}
+Surface::Surface() {
+    m_state.font = &DefaultFont();
+    m_state.fontDescription = DefaultFont().GetLogicalFont();
+    m_state.pen = GetStockPen(BLACK_PEN);
+    m_state.penDescription = m_state.pen->GetLogicalPen();
+    m_state.brush = GetStockBrush(WHITE_BRUSH);
+    m_state.brushDescription = m_state.brush->GetLogicalBrush();
+}
 
 Surface::~Surface() = default;
 
 void Surface::DrawPixelsWith(PixelTarget& pixels) {
     m_pixels = &pixels;
-    pixels.SetPen(m_penDescription);
-    pixels.SetBrush(m_brushDescription);
-    pixels.SetBackground(m_bkColor, m_bkMode);
+    UpdatePixels();
+}
+
+void Surface::UpdatePixels() {
+    if (m_pixels == nullptr) return;
+    m_pixels->SetPen(m_state.penDescription);
+    m_pixels->SetBrush(m_state.brushDescription);
+    m_pixels->SetBackground(m_state.bkColor, m_state.bkMode);
+    m_pixels->SetClip(Clip());
 }
 
 RECT Surface::ClipBox() const {
@@ -49,6 +57,9 @@ void Surface::OnSelectBrush(const LogicalBrush&) {}
 void Surface::OnSetTextColor(COLORREF) {}
 void Surface::OnSetBkColor(COLORREF) {}
 void Surface::OnSetBkMode(int) {}
+void Surface::OnIntersectClipRect(const RECT&) {}
+void Surface::OnSaveDC() {}
+void Surface::OnRestoreDC(int) {}
 
 void Surface::OnSetPixelBlock(const RECT& block, COLORREF color) {
     for (int64_t x = block.left; x <= block.right; ++x) {
@@ -60,7 +71,16 @@ void Surface::OnSetPixelBlock(const RECT& block, COLORREF color) {
 
 // The hook branches of the inline drawing calls of gdi.h, for a surface without a pixel target.
 
-RECT SurfaceFront::ClipBoxHook(HDC hdc) { return hdc->ClipBox(); }
+RECT SurfaceFront::ClipBoxHook(HDC hdc) {
+    RECT box = hdc->ClipBox();
+    if (const RECT* clip = hdc->Clip()) {
+        box = RECT{std::max(box.left, clip->left), std::max(box.top, clip->top),
+                   std::min(box.right, clip->right), std::min(box.bottom, clip->bottom)};
+        if (box.right < box.left) box.right = box.left;
+        if (box.bottom < box.top) box.bottom = box.top;
+    }
+    return box;
+}
 
 void SurfaceFront::MoveToHook(HDC hdc) { hdc->OnMoveTo(hdc->m_position); }
 
@@ -83,7 +103,7 @@ void SurfaceFront::SetPixelBlockHook(HDC hdc, const RECT& block, COLORREF color)
 
 void SurfaceFront::SetPixelSquareHook(HDC hdc, int x, int y, int halfSize, COLORREF color) {
     RECT block;
-    if (ClipSquare(x, y, halfSize, hdc->ClipBox(), block)) hdc->OnSetPixelBlock(block, color);
+    if (ClipSquare(x, y, halfSize, ClipBoxHook(hdc), block)) hdc->OnSetPixelBlock(block, color);
 }
 
 // The calls that are not made per point go once either to the surface's pixel target or to its
@@ -120,55 +140,57 @@ BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int count) {
 
 const CFont* SelectFont(HDC hdc, const CFont* font) {
     if (hdc == nullptr || font == nullptr || !font->HasFont()) return nullptr;
-    const CFont* previous = hdc->m_font;
-    hdc->m_font = font;
-    hdc->m_fontDescription = font->GetLogicalFont();
-    hdc->OnSelectFont(hdc->m_fontDescription);
+    const CFont* previous = hdc->m_state.font;
+    hdc->m_state.font = font;
+    hdc->m_state.fontDescription = font->GetLogicalFont();
+    hdc->OnSelectFont(hdc->m_state.fontDescription);
     return previous;
 }
 
 const CPen* SelectPen(HDC hdc, const CPen* pen) {
     if (hdc == nullptr || pen == nullptr || !pen->HasPen()) return nullptr;
-    const CPen* previous = hdc->m_pen;
-    hdc->m_pen = pen;
-    hdc->m_penDescription = pen->GetLogicalPen();
-    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetPen(hdc->m_penDescription);
-    hdc->OnSelectPen(hdc->m_penDescription);
+    const CPen* previous = hdc->m_state.pen;
+    hdc->m_state.pen = pen;
+    hdc->m_state.penDescription = pen->GetLogicalPen();
+    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetPen(hdc->m_state.penDescription);
+    hdc->OnSelectPen(hdc->m_state.penDescription);
     return previous;
 }
 
 const CBrush* SelectBrush(HDC hdc, const CBrush* brush) {
     if (hdc == nullptr || brush == nullptr || !brush->HasBrush()) return nullptr;
-    const CBrush* previous = hdc->m_brush;
-    hdc->m_brush = brush;
-    hdc->m_brushDescription = brush->GetLogicalBrush();
-    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetBrush(hdc->m_brushDescription);
-    hdc->OnSelectBrush(hdc->m_brushDescription);
+    const CBrush* previous = hdc->m_state.brush;
+    hdc->m_state.brush = brush;
+    hdc->m_state.brushDescription = brush->GetLogicalBrush();
+    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetBrush(hdc->m_state.brushDescription);
+    hdc->OnSelectBrush(hdc->m_state.brushDescription);
     return previous;
 }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
     if (hdc == nullptr) return CLR_INVALID;
-    const COLORREF previous = hdc->m_textColor;
-    hdc->m_textColor = color & 0x00FFFFFFu;
-    hdc->OnSetTextColor(hdc->m_textColor);
+    const COLORREF previous = hdc->m_state.textColor;
+    hdc->m_state.textColor = color & 0x00FFFFFFu;
+    hdc->OnSetTextColor(hdc->m_state.textColor);
     return previous;
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
     if (hdc == nullptr) return CLR_INVALID;
-    const COLORREF previous = hdc->m_bkColor;
-    hdc->m_bkColor = color & 0x00FFFFFFu;
-    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetBackground(hdc->m_bkColor, hdc->m_bkMode);
-    hdc->OnSetBkColor(hdc->m_bkColor);
+    const COLORREF previous = hdc->m_state.bkColor;
+    hdc->m_state.bkColor = color & 0x00FFFFFFu;
+    if (hdc->m_pixels != nullptr)
+        hdc->m_pixels->SetBackground(hdc->m_state.bkColor, hdc->m_state.bkMode);
+    hdc->OnSetBkColor(hdc->m_state.bkColor);
     return previous;
 }
 
 int SetBkMode(HDC hdc, int mode) {
     if (hdc == nullptr || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
-    const int previous = hdc->m_bkMode;
-    hdc->m_bkMode = mode;
-    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetBackground(hdc->m_bkColor, hdc->m_bkMode);
+    const int previous = hdc->m_state.bkMode;
+    hdc->m_state.bkMode = mode;
+    if (hdc->m_pixels != nullptr)
+        hdc->m_pixels->SetBackground(hdc->m_state.bkColor, hdc->m_state.bkMode);
     hdc->OnSetBkMode(mode);
     return previous;
 }
@@ -176,3 +198,40 @@ int SetBkMode(HDC hdc, int mode) {
 COLORREF GetTextColor(HDC hdc) { return hdc != nullptr ? hdc->TextColor() : CLR_INVALID; }
 COLORREF GetBkColor(HDC hdc) { return hdc != nullptr ? hdc->BkColor() : CLR_INVALID; }
 int GetBkMode(HDC hdc) { return hdc != nullptr ? hdc->BkMode() : 0; }
+
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    if (hdc == nullptr) return ERROR;
+    Surface::State& s = hdc->m_state;
+    RECT clip{left, top, std::max(left, right), std::max(top, bottom)};
+    if (s.clipped) {
+        clip = RECT{std::max(clip.left, s.clip.left), std::max(clip.top, s.clip.top),
+                    std::min(clip.right, s.clip.right), std::min(clip.bottom, s.clip.bottom)};
+    }
+    if (clip.right <= clip.left || clip.bottom <= clip.top) clip = RECT{0, 0, 0, 0};
+    s.clipped = true;
+    s.clip = clip;
+    if (hdc->m_pixels != nullptr) hdc->m_pixels->SetClip(&s.clip);
+    hdc->OnIntersectClipRect(RECT{left, top, right, bottom});
+    return clip.right > clip.left ? SIMPLEREGION : NULLREGION;
+}
+
+int SaveDC(HDC hdc) {
+    if (hdc == nullptr) return 0;
+    hdc->m_saved.push_back(hdc->m_state);
+    hdc->m_saved.back().position = hdc->m_position;
+    hdc->OnSaveDC();
+    return static_cast<int>(hdc->m_saved.size());
+}
+
+BOOL RestoreDC(HDC hdc, int level) {
+    if (hdc == nullptr) return FALSE;
+    const int64_t count = static_cast<int64_t>(hdc->m_saved.size());
+    const int64_t index = level < 0 ? count + level : int64_t{level} - 1;
+    if (level == 0 || index < 0 || index >= count) return FALSE;
+    hdc->m_state = hdc->m_saved[static_cast<size_t>(index)];
+    hdc->m_position = hdc->m_state.position;
+    hdc->m_saved.resize(static_cast<size_t>(index));
+    hdc->UpdatePixels();
+    hdc->OnRestoreDC(level);
+    return TRUE;
+}

@@ -10,6 +10,7 @@
 // (a text trace, no Qt), NullSurface (nothing, for measuring the callers).
 
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/pen.h"
@@ -30,16 +31,19 @@ public:
 
     POINT CurrentPosition() const { return m_position; }
     // The font later texts are drawn in: the one selected last, or the default font.
-    const LogicalFont& CurrentFont() const { return m_fontDescription; }
+    const LogicalFont& CurrentFont() const { return m_state.fontDescription; }
 
     // The pen and brush later drawing uses: the ones selected last, or the stock black pen and
     // white brush. Text colour, background colour and mode: as set last, or black, white and
     // OPAQUE.
-    const LogicalPen& CurrentPen() const { return m_penDescription; }
-    const LogicalBrush& CurrentBrush() const { return m_brushDescription; }
-    COLORREF TextColor() const { return m_textColor; }
-    COLORREF BkColor() const { return m_bkColor; }
-    int BkMode() const { return m_bkMode; }
+    const LogicalPen& CurrentPen() const { return m_state.penDescription; }
+    const LogicalBrush& CurrentBrush() const { return m_state.brushDescription; }
+    COLORREF TextColor() const { return m_state.textColor; }
+    COLORREF BkColor() const { return m_state.bkColor; }
+    int BkMode() const { return m_state.bkMode; }
+    // The clip rectangle later drawing is limited to (left and top included, right and bottom
+    // excluded, in order), or null when drawing is limited by the surface's bounds alone.
+    const RECT* Clip() const { return m_state.clipped ? &m_state.clip : nullptr; }
 
     // The font a fresh surface has selected: a plain sans-serif with a cell height of 16 pixels.
     static const CFont& DefaultFont();
@@ -87,6 +91,12 @@ protected:
     virtual void OnSetTextColor(COLORREF color);
     virtual void OnSetBkColor(COLORREF color);
     virtual void OnSetBkMode(int mode);
+    // IntersectClipRect as called (Clip() has the new clip), SaveDC, and RestoreDC with the
+    // level as called, after the state has been put back: a backend that draws takes Clip() and
+    // the font again.
+    virtual void OnIntersectClipRect(const RECT& asCalled);
+    virtual void OnSaveDC();
+    virtual void OnRestoreDC(int level);
 
 private:
     // The drawing calls of gdi.h: the per-pixel ones reach the position and the pixel target
@@ -101,17 +111,31 @@ private:
     friend COLORREF SetTextColor(HDC, COLORREF);
     friend COLORREF SetBkColor(HDC, COLORREF);
     friend int SetBkMode(HDC, int);
+    friend int IntersectClipRect(HDC, int, int, int, int);
+    friend int SaveDC(HDC);
+    friend BOOL RestoreDC(HDC, int);
+
+    // Everything SaveDC keeps and RestoreDC puts back.
+    struct State {
+        POINT position{0, 0};  // the current position, while saved (m_position while drawing)
+        const CFont* font;
+        LogicalFont fontDescription;
+        const CPen* pen;
+        LogicalPen penDescription;
+        const CBrush* brush;
+        LogicalBrush brushDescription;
+        COLORREF textColor = 0x000000;
+        COLORREF bkColor = 0xFFFFFF;
+        int bkMode = OPAQUE;
+        bool clipped = false;
+        RECT clip{0, 0, 0, 0};
+    };
+    // Hands the pen, brush, background and clip of the state to the pixel target.
+    void UpdatePixels();
 
     POINT m_position{0, 0};
-    const CFont* m_font;
-    LogicalFont m_fontDescription;
-    const CPen* m_pen;
-    LogicalPen m_penDescription;
-    const CBrush* m_brush;
-    LogicalBrush m_brushDescription;
-    COLORREF m_textColor = 0x000000;
-    COLORREF m_bkColor = 0xFFFFFF;
-    int m_bkMode = OPAQUE;
+    State m_state;
+    std::vector<State> m_saved;       // SaveDC's levels 1, 2, ...
     PixelTarget* m_pixels = nullptr;  // null: every drawing call goes to the hooks
 };
 

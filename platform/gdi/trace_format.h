@@ -5,6 +5,7 @@
 //   TextOutA X Y "TEXT" | TextOutW X Y "TEXT" | SelectFont HEIGHT WEIGHT ITALIC ESCAPEMENT "FACE"
 //   SelectPen STYLE WIDTH 0xBBGGRR | SelectBrush 0xBBGGRR | SelectBrush NULL
 //   SetTextColor 0xBBGGRR | SetBkColor 0xBBGGRR | SetBkMode OPAQUE | SetBkMode TRANSPARENT
+//   IntersectClipRect L T R B | SaveDC | RestoreDC LEVEL
 // with STYLE one of PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL and
 // PS_INSIDEFRAME.
 // Inside quotes a double quote is \", a backslash \\, and every byte outside the printable

@@ -32,6 +32,9 @@ constexpr Syntax kSyntax[] = {
     {"SetTextColor", Trace::Kind::SetTextColor, "c", "SetTextColor 0xBBGGRR"},
     {"SetBkColor", Trace::Kind::SetBkColor, "c", "SetBkColor 0xBBGGRR"},
     {"SetBkMode", Trace::Kind::SetBkMode, "m", "SetBkMode OPAQUE or SetBkMode TRANSPARENT"},
+    {"IntersectClipRect", Trace::Kind::IntersectClipRect, "iiii", "IntersectClipRect L T R B"},
+    {"SaveDC", Trace::Kind::SaveDC, "", "SaveDC"},
+    {"RestoreDC", Trace::Kind::RestoreDC, "i", "RestoreDC LEVEL"},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -394,6 +397,11 @@ void Trace::Replay(HDC hdc) const {
             case Kind::SetTextColor: SetTextColor(hdc, static_cast<COLORREF>(c.args[0])); break;
             case Kind::SetBkColor: SetBkColor(hdc, static_cast<COLORREF>(c.args[0])); break;
             case Kind::SetBkMode: SetBkMode(hdc, c.args[0]); break;
+            case Kind::IntersectClipRect:
+                IntersectClipRect(hdc, c.args[0], c.args[1], c.args[2], c.args[3]);
+                break;
+            case Kind::SaveDC: SaveDC(hdc); break;
+            case Kind::RestoreDC: RestoreDC(hdc, c.args[0]); break;
         }
     }
 }

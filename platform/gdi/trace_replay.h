@@ -39,13 +39,17 @@ public:
         SetTextColor,
         SetBkColor,
         SetBkMode,
+        IntersectClipRect,
+        SaveDC,
+        RestoreDC,
     };
 
     // One call as read. Arguments in the order of the trace line: Rectangle L T R B, MoveToEx X
     // Y, LineTo X Y, SetPixel X Y COLOR, TextOutA X Y (text), TextOutW X Y (wide), SelectFont
     // HEIGHT WEIGHT ITALIC
     // ESCAPEMENT (face in text), SelectPen STYLE WIDTH COLOR, SelectBrush STYLE COLOR (BS_SOLID
-    // or BS_NULL), SetTextColor COLOR, SetBkColor COLOR, SetBkMode MODE.
+    // or BS_NULL), SetTextColor COLOR, SetBkColor COLOR, SetBkMode MODE, IntersectClipRect L T R B,
+    // SaveDC, RestoreDC LEVEL.
     struct Call {
         Kind kind;
         int args[4];

@@ -419,3 +419,27 @@ void QtSurface::DrawText(int x, int y, const QString& s) {
 void QtSurface::OnSelectFont(const LogicalFont&) {
     m_painting->font.reset();  // made from CurrentFont() by the next text
 }
+
+void QtSurface::OnIntersectClipRect(const RECT&) { ApplyClip(); }
+
+void QtSurface::OnRestoreDC(int) {
+    m_painting->font.reset();  // the font put back, made by the next text
+    ApplyClip();
+}
+
+void QtSurface::ApplyClip() {
+    Painting& p = *m_painting;
+    if (!p.active) return;
+    const RECT* clip = Clip();
+    if (clip == nullptr) {
+        p.painter.setClipping(false);
+        return;
+    }
+    // Within the device's coordinates, which Qt's keep exactly.
+    const auto device = [](LONG v, int size) {
+        return static_cast<int>(std::clamp<int64_t>(v, -1, int64_t{size} + 1));
+    };
+    p.painter.setClipRect(
+        QRect(QPoint(device(clip->left, p.width), device(clip->top, p.height)),
+              QPoint(device(clip->right, p.width) - 1, device(clip->bottom, p.height) - 1)));
+}

@@ -69,12 +69,16 @@ protected:
     void OnTextOut(int x, int y, std::string_view text) override;
     void OnTextOutW(int x, int y, std::u16string_view text) override;
     void OnSelectFont(const LogicalFont& font) override;
+    void OnIntersectClipRect(const RECT& asCalled) override;
+    void OnRestoreDC(int level) override;
 
 private:
     struct Painting;
 
     // A text, 8-bit or wide, in the font, colours and mode selected.
     void DrawText(int x, int y, const QString& text);
+    // The clip (Clip()) on the painter: texts everywhere, and everything on vector devices.
+    void ApplyClip();
 
     std::unique_ptr<Painting> m_painting;
 };

@@ -564,6 +564,41 @@ TEST(QtSurface, WideTextsDrawTheirUnicodeCharacters) {
     EXPECT_EQ(ChangedBounds(image, kGrey), QRect(10, 10, advance, 18));
 }
 
+// A clip limits texts as it limits everything else, on images and on vector devices.
+TEST(QtSurface, TheClipLimitsTextsAndVectorDrawing) {
+    const auto draw = [](HDC dc) {
+        IntersectClipRect(dc, 10, 5, 30, 20);
+        CFont font;
+        font.CreateFont(24, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 2, 0x12, "Times New Roman");
+        const CFont* old = SelectFont(dc, &font);
+        TextOutA(dc, 2, 2, "WWWW", 4);
+        SelectFont(dc, old);
+        MoveToEx(dc, 0, 25, nullptr);
+        LineTo(dc, 39, 0);
+        Rectangle(dc, 0, 0, 40, 30);
+    };
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(kGrey);
+    {
+        QtSurface surface(&image);
+        draw(surface.hdc());
+    }
+    EXPECT_EQ(ChangedBounds(image, kGrey), QRect(10, 5, 20, 15));
+    QPicture picture;
+    picture.setBoundingRect(QRect(0, 0, 40, 30));
+    {
+        QtSurface surface(&picture);
+        draw(surface.hdc());
+    }
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    drawn.fill(kGrey);
+    {
+        QPainter painter(&drawn);
+        painter.drawPicture(0, 0, picture);
+    }
+    EXPECT_EQ(ChangedBounds(drawn, kGrey), QRect(10, 5, 20, 15));
+}
+
 // A widget rendered through a painter that turns it: the surface cannot write the painter's
 // image itself, and paints its pixels over it through the painter, each pen and brush as on an
 // image.
