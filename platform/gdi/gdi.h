@@ -68,6 +68,14 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
 // two, a surrogate pair), any Unicode text the font has.
 BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int count);
 
+// Writes the size of the cell the text would fill, in the selected font, into size: the sum of
+// the characters' advances by the font's cell height (unturned; a text at escapement 900 fills
+// the same cell turned). TRUE; FALSE for a null handle or size. A count of 0 gives width 0 and
+// the cell height. A surface without glyphs of its own (a recording, a buffer surface) answers
+// an estimate: half the cell height per character.
+BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int count, SIZE* size);
+BOOL GetTextExtentPoint32W(HDC hdc, const WCHAR* text, int count, SIZE* size);
+
 // Writes the surface's visible area, the pixels a drawing call can change (within the clip), and
 // returns TRUE.
 // Drawing outside it is allowed and does nothing, so callers may leave out calls that lie wholly

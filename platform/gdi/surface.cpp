@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/gdi/gdi.h"
@@ -52,6 +53,28 @@ void Surface::OnMoveTo(POINT) {}
 void Surface::OnLineTo(POINT, POINT) {}
 void Surface::OnSetPixel(int, int, COLORREF) {}
 void Surface::OnTextOutW(int, int, std::u16string_view) {}
+
+namespace {
+
+// Half the cell height per character, the cell height that of the font's description (its
+// default size for a height of 0).
+SIZE EstimatedExtent(const LogicalFont& font, size_t characters) {
+    const int64_t height =
+        font.height == 0 ? 16 : std::min<int64_t>(std::abs(int64_t{font.height}), 1 << 20);
+    const int64_t width =
+        std::min<int64_t>(static_cast<int64_t>(characters) * ((height + 1) / 2), INT32_MAX);
+    return SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
+}
+
+}  // namespace
+
+SIZE Surface::OnTextExtent(std::string_view text) {
+    return EstimatedExtent(CurrentFont(), text.size());
+}
+
+SIZE Surface::OnTextExtentW(std::u16string_view text) {
+    return EstimatedExtent(CurrentFont(), text.size());
+}
 void Surface::OnSelectPen(const LogicalPen&) {}
 void Surface::OnSelectBrush(const LogicalBrush&) {}
 void Surface::OnSetTextColor(COLORREF) {}
@@ -136,6 +159,22 @@ BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int count) {
         x, y,
         empty ? std::u16string_view() : std::u16string_view(text, static_cast<size_t>(count)));
     return empty ? FALSE : TRUE;
+}
+
+BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int count, SIZE* size) {
+    if (hdc == nullptr || size == nullptr) return FALSE;
+    const bool empty = text == nullptr || count <= 0;
+    *size = hdc->OnTextExtent(empty ? std::string_view()
+                                    : std::string_view(text, static_cast<size_t>(count)));
+    return TRUE;
+}
+
+BOOL GetTextExtentPoint32W(HDC hdc, const WCHAR* text, int count, SIZE* size) {
+    if (hdc == nullptr || size == nullptr) return FALSE;
+    const bool empty = text == nullptr || count <= 0;
+    *size = hdc->OnTextExtentW(empty ? std::u16string_view()
+                                     : std::u16string_view(text, static_cast<size_t>(count)));
+    return TRUE;
 }
 
 const CFont* SelectFont(HDC hdc, const CFont* font) {

@@ -81,6 +81,10 @@ protected:
     virtual void OnTextOut(int x, int y, std::string_view text) = 0;
     // The same for a wide-character text (UTF-16); does nothing unless the backend overrides it.
     virtual void OnTextOutW(int x, int y, std::u16string_view text);
+    // The cell of a text in the current font (GetTextExtentPoint32A/W); the base class gives the
+    // estimate of a surface without glyphs (gdi.h). A backend that draws texts answers its own.
+    virtual SIZE OnTextExtent(std::string_view text);
+    virtual SIZE OnTextExtentW(std::u16string_view text);
     // The font is now current(); called after the description has been copied.
     virtual void OnSelectFont(const LogicalFont& font) = 0;
     // The rest of the state, each called after the surface has taken the new value (also when
@@ -105,6 +109,8 @@ private:
     friend BOOL Rectangle(HDC, int, int, int, int);
     friend BOOL TextOutA(HDC, int, int, const char*, int);
     friend BOOL TextOutW(HDC, int, int, const WCHAR*, int);
+    friend BOOL GetTextExtentPoint32A(HDC, const char*, int, SIZE*);
+    friend BOOL GetTextExtentPoint32W(HDC, const WCHAR*, int, SIZE*);
     friend const CFont* SelectFont(HDC, const CFont*);
     friend const CPen* SelectPen(HDC, const CPen*);
     friend const CBrush* SelectBrush(HDC, const CBrush*);

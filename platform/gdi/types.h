@@ -28,6 +28,13 @@ struct RECT {
     LONG bottom;
 };
 
+// A size in pixels: width and height.
+struct SIZE {
+    LONG cx;
+    LONG cy;
+};
+
+constexpr bool operator==(const SIZE& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
 constexpr bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 constexpr bool operator==(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

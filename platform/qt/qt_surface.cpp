@@ -359,6 +359,20 @@ void QtSurface::OnTextOutW(int x, int y, std::u16string_view text) {
     }
 }
 
+SIZE QtSurface::OnTextExtent(std::string_view text) { return TextExtent(ToQString(text)); }
+
+SIZE QtSurface::OnTextExtentW(std::u16string_view text) {
+    return TextExtent(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+SIZE QtSurface::TextExtent(const QString& text) {
+    Painting& p = *m_painting;
+    if (!p.font && p.active) p.font = MakeQtFont(CurrentFont(), p.painter.device());
+    // Without a font (no QGuiApplication) the estimate of a surface without glyphs.
+    if (!p.font) return Surface::OnTextExtentW(text.toStdU16String());
+    return SIZE{p.font->metrics.horizontalAdvance(text), p.font->cellHeight};
+}
+
 void QtSurface::DrawText(int x, int y, const QString& s) {
     Painting& p = *m_painting;
     if (!p.active) return;
@@ -366,8 +380,8 @@ void QtSurface::DrawText(int x, int y, const QString& s) {
         // Without a QGuiApplication there is no font, and no text: lines and pixels still are.
         p.font = MakeQtFont(CurrentFont(), p.painter.device());
         if (!p.font) return;
-        p.painter.setFont(p.font->font);
     }
+    if (p.painter.font() != p.font->font) p.painter.setFont(p.font->font);
     const QtFont& f = *p.font;
     // Unturned text runs right and down from (x, y): from beyond the right or the bottom edge,
     // or from more than a cell above the top, none of it reaches the device, however long it

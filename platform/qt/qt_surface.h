@@ -68,6 +68,8 @@ protected:
     void OnSetPixelBlock(const RECT& block, COLORREF color) override;
     void OnTextOut(int x, int y, std::string_view text) override;
     void OnTextOutW(int x, int y, std::u16string_view text) override;
+    SIZE OnTextExtent(std::string_view text) override;
+    SIZE OnTextExtentW(std::u16string_view text) override;
     void OnSelectFont(const LogicalFont& font) override;
     void OnIntersectClipRect(const RECT& asCalled) override;
     void OnRestoreDC(int level) override;
@@ -75,8 +77,9 @@ protected:
 private:
     struct Painting;
 
-    // A text, 8-bit or wide, in the font, colours and mode selected.
+    // A text, 8-bit or wide, in the font, colours and mode selected; the cell it fills.
     void DrawText(int x, int y, const QString& text);
+    SIZE TextExtent(const QString& text);
     // The clip (Clip()) on the painter: texts everywhere, and everything on vector devices.
     void ApplyClip();
 

@@ -25,7 +25,8 @@ using Drawing = std::function<void(HDC)>;
 std::vector<uint32_t> Drawn(const Drawing& draw, const RECT* clip) {
     std::vector<uint32_t> pixels(kWidth * kHeight, kGrey);
     BufferSurface surface(PixelBuffer{pixels.data(), kWidth, kHeight, kWidth});
-    if (clip != nullptr) IntersectClipRect(surface.hdc(), clip->left, clip->top, clip->right, clip->bottom);
+    if (clip != nullptr)
+        IntersectClipRect(surface.hdc(), clip->left, clip->top, clip->right, clip->bottom);
     draw(surface.hdc());
     surface.Pixels();
     return pixels;
@@ -88,9 +89,9 @@ TEST(Clip, EveryCallSetsInsideTheClipThePixelsItSetsWithout) {
         const RECT clip{l, t, l + std::uniform_int_distribution<int>(0, 30)(random),
                         t + std::uniform_int_distribution<int>(0, 25)(random)};
         ASSERT_EQ(Drawn(draw, &clip), Masked(draw, clip))
-            << "trial " << trial << ": (" << a << "," << b << ") (" << c << "," << d
-            << ") style " << style << " width " << width << ", clip " << clip.left << ","
-            << clip.top << "," << clip.right << "," << clip.bottom;
+            << "trial " << trial << ": (" << a << "," << b << ") (" << c << "," << d << ") style "
+            << style << " width " << width << ", clip " << clip.left << "," << clip.top << ","
+            << clip.right << "," << clip.bottom;
     }
 }
 

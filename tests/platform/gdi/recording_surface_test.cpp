@@ -79,4 +79,19 @@ TEST(Seam, SurfaceKeepsItsOwnCopyOfTheSelectedFont) {
     EXPECT_EQ(surface.CurrentFont().height, 20);
 }
 
+// A surface without glyphs measures texts by an estimate: half the cell height a character.
+TEST(RecordingSurface, TextExtentsAreAnEstimate) {
+    RecordingSurface surface;
+    CFont font;
+    font.CreateFont(-14, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 2, 0x12, "Arial");
+    SelectFont(surface.hdc(), &font);
+    SIZE size{};
+    EXPECT_EQ(GetTextExtentPoint32A(surface.hdc(), "0.25", 4, &size), TRUE);
+    EXPECT_EQ(size, (SIZE{28, 14}));
+    EXPECT_EQ(GetTextExtentPoint32W(surface.hdc(), u"x", 0, &size), TRUE);
+    EXPECT_EQ(size, (SIZE{0, 14}));
+    EXPECT_EQ(GetTextExtentPoint32A(nullptr, "x", 1, &size), FALSE);
+    EXPECT_EQ(surface.trace(), "SelectFont -14 400 0 0 \"Arial\"\n");  // measuring is no call
+}
+
 }  // namespace

@@ -559,6 +559,11 @@ TEST(QtSurface, WideTextsDrawTheirUnicodeCharacters) {
             QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
         TextOutW(surface.hdc(), 10, 10, text.data(), static_cast<int>(text.size()));
         TextOutW(surface.hdc(), 0, 0, text.data(), 0);  // draws nothing
+        SIZE extent{};
+        ASSERT_EQ(GetTextExtentPoint32W(surface.hdc(), text.data(), static_cast<int>(text.size()),
+                                        &extent),
+                  TRUE);
+        EXPECT_EQ(extent, (SIZE{advance, 18}));  // the cell the text fills
     }
     EXPECT_GT(advance, 40);
     EXPECT_EQ(ChangedBounds(image, kGrey), QRect(10, 10, advance, 18));
