@@ -31,11 +31,21 @@ int64_t GBox::TickLimit(int64_t edgePixels) {
     return std::clamp(length < 0 ? -length : length, kFloor, kCeiling);
 }
 
+// Every tick value, tick length and anchor is worked out on each axis's own scale (gbox/axis.h):
+// u = x on a linear axis, which is the world arithmetic, operation for operation; log10(x) on a
+// logarithmic one, so that ticks lie evenly in pixels there too. Labels show the world value.
 void GBox::DrawFrame(HDC hdc) const {
     if (!m_visible) return;
 
-    const POINT topLeft = WorldToPixel(m_xMin, m_yMax, 0);
-    const POINT bottomRight = WorldToPixel(m_xMax, m_yMin, 0);
+    const AxisMap xAxis = XAxis();
+    const AxisMap yAxis = YAxis();
+    const double uxMin = xAxis.ToAxis(m_xMin), uxMax = xAxis.ToAxis(m_xMax);
+    const double uyMin = yAxis.ToAxis(m_yMin), uyMax = yAxis.ToAxis(m_yMax);
+    const auto pixel = [&](double ux, double uy) {
+        return POINT{xAxis.RoundedPixelOfAxis(ux), yAxis.RoundedPixelOfAxis(uy)};
+    };
+    const POINT topLeft = pixel(uxMin, uyMax);
+    const POINT bottomRight = pixel(uxMax, uyMin);
     const int32_t left = topLeft.x, top = topLeft.y;
     const int32_t right = bottomRight.x, bottom = bottomRight.y;
     if (m_fatBorder) {
@@ -47,40 +57,40 @@ void GBox::DrawFrame(HDC hdc) const {
 
     const bool xTicks = m_xTicks > 0 && m_xTicks <= TickLimit(int64_t{right} - left);
     const bool yTicks = m_yTicks > 0 && m_yTicks <= TickLimit(int64_t{bottom} - top);
-    const double xStep = xTicks ? (m_xMax - m_xMin) / m_xTicks : 0.0;
-    const double yStep = yTicks ? (m_yMax - m_yMin) / m_yTicks : 0.0;
-    const double xTickLength = ((m_yMax - m_yMin) * m_xTickPct) * 0.01;  // world y units
-    const double yTickLength = ((m_xMax - m_xMin) * m_yTickPct) * 0.01;  // world x units
+    const double xStep = xTicks ? (uxMax - uxMin) / m_xTicks : 0.0;
+    const double yStep = yTicks ? (uyMax - uyMin) / m_yTicks : 0.0;
+    const double xTickLength = ((uyMax - uyMin) * m_xTickPct) * 0.01;  // on the y axis's scale
+    const double yTickLength = ((uxMax - uxMin) * m_yTickPct) * 0.01;  // on the x axis's scale
 
     // Counters are 64-bit, so "i <= count" ends for every 32-bit count.
     if (xTicks) {
         for (int64_t i = 0; i <= m_xTicks; ++i) {
-            const double x = static_cast<double>(i) * xStep + m_xMin;
-            const POINT from = WorldToPixel(x, m_yMin, 0);
-            const POINT to = WorldToPixel(x, m_yMin - xTickLength * TickFactor(i), 0);
+            const double ux = static_cast<double>(i) * xStep + uxMin;
+            const POINT from = pixel(ux, uyMin);
+            const POINT to = pixel(ux, uyMin - xTickLength * TickFactor(i));
             MoveToEx(hdc, from.x, from.y, nullptr);
             LineTo(hdc, to.x, to.y);
         }
     }
     if (yTicks) {
         for (int64_t j = 0; j <= m_yTicks; ++j) {
-            const double y = static_cast<double>(j) * yStep + m_yMin;
-            const POINT from = WorldToPixel(m_xMin, y, 0);
-            const POINT to = WorldToPixel(m_xMin - yTickLength * TickFactor(j), y, 0);
+            const double uy = static_cast<double>(j) * yStep + uyMin;
+            const POINT from = pixel(uxMin, uy);
+            const POINT to = pixel(uxMin - yTickLength * TickFactor(j), uy);
             MoveToEx(hdc, from.x, from.y, nullptr);
             LineTo(hdc, to.x, to.y);
         }
     }
     if (!m_showLabels) return;
 
-    // Labels sit at the tips of the major ticks. The tolerance 1e-8 is absolute, in world
+    // Labels sit at the tips of the major ticks. The tolerance 1e-8 is absolute, in the axis's
     // units: a wide range whose last value overshoots by more through rounding loses that label.
     if (xTicks) {
         for (int64_t i = 0; i <= m_xTicks; i += 2) {
-            const double x = static_cast<double>(i) * xStep + m_xMin;
-            if (x > m_xMax + 1e-8) break;
-            const POINT tip = WorldToPixel(x, m_yMin - xTickLength, 0);
-            const CString text = FormatLabel(x, m_xDigits);
+            const double ux = static_cast<double>(i) * xStep + uxMin;
+            if (ux > uxMax + 1e-8) break;
+            const POINT tip = pixel(ux, uyMin - xTickLength);
+            const CString text = FormatLabel(xAxis.FromAxis(ux), m_xDigits);
             WriteText(
                 hdc,
                 POINT{OffsetPixel(tip.x, -4 * int64_t{text.GetLength()}), OffsetPixel(tip.y, -3)},
@@ -89,10 +99,10 @@ void GBox::DrawFrame(HDC hdc) const {
     }
     if (yTicks) {
         for (int64_t j = 0; j <= m_yTicks; j += 2) {
-            const double y = static_cast<double>(j) * yStep + m_yMin;
-            if (y > m_yMax + 1e-8) break;
-            const POINT tip = WorldToPixel(m_xMin - yTickLength, y, 0);
-            const CString text = FormatLabel(y, m_yDigits);
+            const double uy = static_cast<double>(j) * yStep + uyMin;
+            if (uy > uyMax + 1e-8) break;
+            const POINT tip = pixel(uxMin - yTickLength, uy);
+            const CString text = FormatLabel(yAxis.FromAxis(uy), m_yDigits);
             WriteText(
                 hdc,
                 POINT{OffsetPixel(tip.x, -7 * int64_t{text.GetLength()}), OffsetPixel(tip.y, -8)},
@@ -103,7 +113,13 @@ void GBox::DrawFrame(HDC hdc) const {
 
 void GBox::DrawTitle(HDC hdc) const {
     const int64_t n = m_title.GetLength();
-    const POINT anchor = WorldToPixel((m_xMax - m_xMin) / 2.0 + m_xMin, m_yMax, 0);
+    POINT anchor{0, 0};  // an invisible box maps every point to (0, 0)
+    if (m_visible) {
+        const AxisMap xAxis = XAxis();
+        const double uxMin = xAxis.ToAxis(m_xMin), uxMax = xAxis.ToAxis(m_xMax);
+        anchor =
+            POINT{xAxis.RoundedPixelOfAxis((uxMax - uxMin) / 2.0 + uxMin), YAxis().Pixel(m_yMax)};
+    }
     WriteText(hdc, POINT{OffsetPixel(anchor.x, -4 * n), OffsetPixel(anchor.y, -25)}, m_title);
 }
 

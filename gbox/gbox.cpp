@@ -52,10 +52,40 @@ void GBox::GetScreenPercent(int* left, int* top, int* right, int* bottom) const 
     *bottom = m_bottomPct;
 }
 
+namespace {
+
+// RoundScale on a logarithmic axis: both bounds out to whole decades (a bound within 1e-9 of a
+// decade's logarithm stays on it), 3..250 giving 1..1000; left as they are unless 0 < min < max
+// and both are finite.
+void RoundDecades(double& min, double& max) {
+    if (!(min > 0.0 && min < max) || !std::isfinite(max)) return;
+    const double low = std::pow(10.0, std::floor(std::log10(min) + 1e-9));
+    const double high = std::pow(10.0, std::ceil(std::log10(max) - 1e-9));
+    if (low > 0.0 && std::isfinite(high)) {
+        min = low;
+        max = high;
+    }
+}
+
+}  // namespace
+
+void GBox::SetAxisScales(AxisScale x, AxisScale y) {
+    m_xAxisScale = x;
+    m_yAxisScale = y;
+}
+
 void GBox::SetWorld(double xMin, double yMin, double xMax, double yMax) {
     if (m_roundScales) {
-        RoundScale(xMin, xMax);
-        RoundScale(yMin, yMax);
+        if (m_xAxisScale == AxisScale::kLogarithmic) {
+            RoundDecades(xMin, xMax);
+        } else {
+            RoundScale(xMin, xMax);
+        }
+        if (m_yAxisScale == AxisScale::kLogarithmic) {
+            RoundDecades(yMin, yMax);
+        } else {
+            RoundScale(yMin, yMax);
+        }
     }
     m_xMin = xMin;
     m_yMin = yMin;
@@ -104,26 +134,6 @@ void GBox::RoundScale(double& min, double& max) {
     max = roundedMax;
 }
 
-namespace {
-
-// One axis of the mapping. Pixel edges arrive as 32-bit values; their difference is taken in
-// 64 bits, so edges at opposite ends of the range cannot overflow.
-struct AxisMapping {
-    double scale;
-    double offset;
-};
-
-AxisMapping MapAxis(int32_t pxLow, int32_t pxHigh, double worldLow, double worldHigh) {
-    const double pixels = static_cast<double>(int64_t{pxHigh} - int64_t{pxLow});
-    const double scale = pixels / (worldHigh - worldLow);
-    const double offset = scale * worldLow - pxLow;
-    if (std::isfinite(scale) && std::isfinite(offset)) return AxisMapping{scale, offset};
-    // Empty or non-finite world range: every value maps to the low edge's pixel.
-    return AxisMapping{0.0, -static_cast<double>(pxLow)};
-}
-
-}  // namespace
-
 void GBox::Layout(RECT client) {
     const double wp = static_cast<double>(int64_t{client.right} - int64_t{client.left}) / 100.0;
     const double hp = static_cast<double>(int64_t{client.bottom} - int64_t{client.top}) / 100.0;
@@ -132,9 +142,9 @@ void GBox::Layout(RECT client) {
     const int32_t pxTop = RoundToPixel(m_topPct * hp);
     const int32_t pxBottom = RoundToPixel(m_bottomPct * hp);
 
-    const AxisMapping x = MapAxis(pxLeft, pxRight, m_xMin, m_xMax);
+    const AxisMap x = AxisMap::Fit(pxLeft, pxRight, m_xMin, m_xMax, m_xAxisScale);
     // y: the bottom edge takes yMin and the top edge yMax, so the scale comes out negative.
-    const AxisMapping y = MapAxis(pxBottom, pxTop, m_yMin, m_yMax);
+    const AxisMap y = AxisMap::Fit(pxBottom, pxTop, m_yMin, m_yMax, m_yAxisScale);
     m_xScale = x.scale;
     m_xOffset = x.offset;
     m_yScale = y.scale;
@@ -151,15 +161,9 @@ RECT GBox::GetPixelRect() const {
 namespace {
 
 // The world value of one pixel coordinate, or nothing (the axis minimum) when the axis has no
-// scale or the quotient leaves the doubles.
-bool PixelAxisToWorld(int p, double offset, double scale, double axisMin, double* out) {
-    if (scale != 0.0) {
-        const double v = (p + offset) / scale;
-        if (std::isfinite(v)) {
-            *out = v;
-            return true;
-        }
-    }
+// scale or the value leaves the doubles.
+bool PixelAxisToWorld(const AxisMap& axis, int p, double axisMin, double* out) {
+    if (axis.WorldOfPixel(p, out)) return true;
     *out = std::isfinite(axisMin) ? axisMin : 0.0;
     return false;
 }
@@ -167,8 +171,8 @@ bool PixelAxisToWorld(int p, double offset, double scale, double axisMin, double
 }  // namespace
 
 int GBox::PixelToWorld(int px, int py, double* x, double* y) const {
-    const bool xOk = PixelAxisToWorld(px, m_xOffset, m_xScale, m_xMin, x);
-    const bool yOk = PixelAxisToWorld(py, m_yOffset, m_yScale, m_yMin, y);
+    const bool xOk = PixelAxisToWorld(XAxis(), px, m_xMin, x);
+    const bool yOk = PixelAxisToWorld(YAxis(), py, m_yMin, y);
     return xOk && yOk && InWorld(*x, *y) ? 1 : 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "gbox/axis.h"
 #include "gbox/pixel.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text.h"
@@ -102,8 +103,20 @@ public:
     // is 0. Likewise when a quotient would not be finite.
     int PixelToWorld(int px, int py, double* x, double* y) const;
 
-    // True when xMin <= x <= xMax and yMin <= y <= yMax; false for NaN and reversed windows.
+    // True when xMin <= x <= xMax and yMin <= y <= yMax; false for NaN and reversed windows, and
+    // for a value at or below 0 on a logarithmic axis.
     bool InWorld(double x, double y) const;
+
+    // The scales of the axes (gbox/axis.h), linear unless set. A logarithmic axis maps
+    // log10(v): the mapping, the range check (only v > 0), the frame's ticks and labels and the
+    // rounding of SetWorld (to whole decades) follow it. Like the other settings, it takes
+    // effect at the next Layout.
+    void SetAxisScales(AxisScale x, AxisScale y);
+    AxisScale XAxisScale() const { return m_xAxisScale; }
+    AxisScale YAxisScale() const { return m_yAxisScale; }
+    // The mapping of each axis as the last Layout left it, on the axis's scale.
+    AxisMap XAxis() const { return AxisMap{m_xScale, m_xOffset, m_xAxisScale}; }
+    AxisMap YAxis() const { return AxisMap{m_yScale, m_yOffset, m_yAxisScale}; }
 
     Mapping GetMapping() const { return Mapping{m_xScale, m_yScale, m_xOffset, m_yOffset}; }
     POINT GetPenPos() const { return m_penPos; }
@@ -201,8 +214,7 @@ private:
     // The pixel of a world point by the mapping alone: WorldToPixel once its caller has made the
     // visibility and range tests.
     [[gnu::always_inline]] POINT MapToPixel(double x, double y) const {
-        return POINT{RoundToPixel(x * m_xScale - m_xOffset),
-                     RoundToPixel(y * m_yScale - m_yOffset)};
+        return POINT{XAxis().Pixel(x), YAxis().Pixel(y)};
     }
 
     POINT m_penPos;    // Start of the next pen line, in client pixels.
@@ -224,6 +236,8 @@ private:
     int m_xTickPct;    // Length of an x tick, percent of the y range.
     int m_xDigits;     // Decimals of the x labels.
     int m_yDigits;     // Decimals of the y labels.
+    AxisScale m_xAxisScale = AxisScale::kLinear;
+    AxisScale m_yAxisScale = AxisScale::kLinear;
 };
 
 // The mapping and the per-point plotting calls live here, so that plotting loops compile them
@@ -233,7 +247,8 @@ private:
 // plotting loop, which then took markedly longer (docs/performance.md has the figures).
 
 [[gnu::always_inline]] inline bool GBox::InWorld(double x, double y) const {
-    return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax;
+    return m_xMin <= x && x <= m_xMax && m_yMin <= y && y <= m_yMax && XAxis().Admits(x) &&
+           YAxis().Admits(y);
 }
 
 [[gnu::always_inline]] inline POINT GBox::WorldToPixel(double x, double y, int rangeCheck) const {

@@ -25,12 +25,16 @@ POINT Unpacked(uint64_t bits) {
 }
 
 // The box's range test and mapping for the series' loop: InWorld(x, y), then the pixel of
-// WorldToPixel, bit for bit. On x86-64 both coordinates go through each step at once in SSE2
-// (the same operations in the same order, so the same results); a sum that the truncation
-// cannot represent, or NaN, takes RoundToPixel's own way.
+// WorldToPixel, bit for bit. On x86-64, with both axes linear, both coordinates go through each
+// step at once in SSE2 (the same operations in the same order, so the same results); a sum that
+// the truncation cannot represent, or NaN, takes RoundToPixel's own way. A logarithmic axis
+// takes the box's own calls.
 class PointMapper {
 public:
-    explicit PointMapper(const GBox& box) : m_box(box) {
+    explicit PointMapper(const GBox& box)
+        : m_box(box),
+          m_linear(box.XAxisScale() == AxisScale::kLinear &&
+                   box.YAxisScale() == AxisScale::kLinear) {
 #if defined(__x86_64__)
         double xMin, yMin, xMax, yMax;
         box.GetWorld(&xMin, &yMin, &xMax, &yMax);
@@ -45,6 +49,11 @@ public:
     // Whether (x, y) lies in the box's world window, and then its pixel, packed.
     bool Inside(double x, double y, uint64_t& pixel) const {
 #if defined(__x86_64__)
+        if (!m_linear) {
+            if (!m_box.InWorld(x, y)) return false;
+            pixel = Packed(m_box.WorldToPixel(x, y, 0));
+            return true;
+        }
         const __m128d point = _mm_set_pd(y, x);
         const __m128d inside = _mm_and_pd(_mm_cmple_pd(m_min, point), _mm_cmple_pd(point, m_max));
         if (_mm_movemask_pd(inside) != 3) return false;
@@ -65,6 +74,7 @@ public:
 
 private:
     const GBox& m_box;
+    [[maybe_unused]] bool m_linear;
 #if defined(__x86_64__)
     __m128d m_min;  // (xMin, yMin)
     __m128d m_max;

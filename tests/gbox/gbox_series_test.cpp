@@ -105,9 +105,18 @@ TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
         GBox box;
         box.m_roundScales = 0;
         box.m_visible = trial % 50 == 7 ? 0 : 1;
-        const double xMin = -10.0 + 20.0 * unit(rng), yMin = -10.0 + 20.0 * unit(rng);
-        const double xSpan = std::pow(10.0, -3.0 + 5.0 * unit(rng));
-        const double ySpan = std::pow(10.0, -3.0 + 5.0 * unit(rng));
+        // One box in six with a logarithmic axis (x, y or both) over positive values; the
+        // random values around it include values at and below 0, which it refuses.
+        const bool logX = trial % 6 == 5 && trial % 4 != 1;
+        const bool logY = trial % 6 == 5 && trial % 4 != 3;
+        box.SetAxisScales(logX ? AxisScale::kLogarithmic : AxisScale::kLinear,
+                          logY ? AxisScale::kLogarithmic : AxisScale::kLinear);
+        const double xMin =
+            logX ? std::pow(10.0, -3.0 + 4.0 * unit(rng)) : -10.0 + 20.0 * unit(rng);
+        const double yMin =
+            logY ? std::pow(10.0, -3.0 + 4.0 * unit(rng)) : -10.0 + 20.0 * unit(rng);
+        const double xSpan = std::pow(10.0, -3.0 + 5.0 * unit(rng)) * (logX ? xMin : 1.0);
+        const double ySpan = std::pow(10.0, -3.0 + 5.0 * unit(rng)) * (logY ? yMin : 1.0);
         box.SetWorld(xMin, yMin, xMin + xSpan, yMin + ySpan);
         box.SetScreenPercent(static_cast<int>(unit(rng) * 30), static_cast<int>(unit(rng) * 30),
                              70 + static_cast<int>(unit(rng) * 31),
