@@ -30,9 +30,7 @@ struct AxisMap {
         return kind == AxisScale::kLinear ? v : std::log10(v);
     }
     // The world value of u: u, or 10^u.
-    double FromAxis(double u) const {
-        return kind == AxisScale::kLinear ? u : std::pow(10.0, u);
-    }
+    double FromAxis(double u) const { return kind == AxisScale::kLinear ? u : std::pow(10.0, u); }
     // Whether a world value can lie on the axis at all: every value on a linear one (NaN is
     // refused by the window's bounds), only v > 0 on a logarithmic one.
     [[gnu::always_inline]] bool Admits(double v) const {
@@ -44,9 +42,7 @@ struct AxisMap {
     [[gnu::always_inline]] int32_t RoundedPixelOfAxis(double u) const {
         return RoundToPixel(PixelOfAxis(u));
     }
-    [[gnu::always_inline]] int32_t Pixel(double v) const {
-        return RoundedPixelOfAxis(ToAxis(v));
-    }
+    [[gnu::always_inline]] int32_t Pixel(double v) const { return RoundedPixelOfAxis(ToAxis(v)); }
 
     // The world value of a pixel, (p + offset) / scale put back from the axis's scale: no
     // half-pixel correction. False, and nothing written, when the axis has no scale or the value

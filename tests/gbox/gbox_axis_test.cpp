@@ -1,8 +1,6 @@
 // The axis type: the linear rule the box has always had, and logarithmic axes through the box's
 // mapping, range check, rounding and frame.
 
-#include "gbox/axis.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gbox/axis.h"
 #include "gbox/gbox.h"
 #include "platform/gdi/recording_surface.h"
 
@@ -29,8 +28,12 @@ TEST(AxisMap, PixelsBothWays) {
     const struct {
         double value;
         int pixel;
-    } cases[] = {{1.0, 100}, {10.0, 200}, {100.0, 300}, {1000.0, 400}, {0.1, 0},
-                 {5.0, 170},  // 100 * log10(5) = 69.9
+    } cases[] = {{1.0, 100},
+                 {10.0, 200},
+                 {100.0, 300},
+                 {1000.0, 400},
+                 {0.1, 0},
+                 {5.0, 170},                                  // 100 * log10(5) = 69.9
                  {0.0, std::numeric_limits<int32_t>::min()},  // log10(0) = -inf saturates
                  {-1.0, 0}};                                  // NaN gives 0
     for (const auto& c : cases) {
@@ -60,7 +63,7 @@ TEST(AxisMap, LogarithmicBox) {
     box.GetWorld(&xMin, &yMin, &xMax, &yMax);
     EXPECT_EQ(xMin, 1.0);
     EXPECT_EQ(xMax, 1000.0);
-    EXPECT_EQ(yMin, -1.0);  // the linear axis as RoundScale leaves it
+    EXPECT_EQ(yMin, -1.0);              // the linear axis as RoundScale leaves it
     box.Layout(RECT{0, 0, 1000, 600});  // columns 500..900
     EXPECT_EQ(box.WorldToPixel(10.0, 0.0, 1).x, 633);
     EXPECT_EQ(box.WorldToPixel(0.0, 0.0, 1).x, 0);  // refused
