@@ -1,10 +1,12 @@
 #include "gbox/series.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "gbox/saturate.h"
 #include "platform/gdi/vector_state.h"
 
 #if defined(__x86_64__)
@@ -24,60 +26,83 @@ POINT Unpacked(uint64_t bits) {
                  static_cast<LONG>(static_cast<uint32_t>(bits >> 32))};
 }
 
-// The box's range test and mapping for the series' loop: InWorld(x, y), then the pixel of
-// WorldToPixel, bit for bit. On x86-64, with both axes linear, both coordinates go through each
-// step at once in SSE2 (the same operations in the same order, so the same results); a sum that
-// the truncation cannot represent, or NaN, takes RoundToPixel's own way. A logarithmic axis
-// takes the box's own calls.
+// What the series' loop needs of a point: whether the line goes to it, whether it takes a
+// marker, and its pixel (packed), bit for bit that of WorldToPixel. Without clipping the line
+// goes to the points inside the window (InWorld) and they take markers; with clipping it goes to
+// every point the axes can map (both coordinates finite, and above 0 on a logarithmic axis),
+// and only those inside the window take markers. On x86-64, with both axes linear, both
+// coordinates go through each step at once in SSE2 (the same operations in the same order, so
+// the same results); a sum that the truncation cannot represent, or NaN, takes RoundToPixel's
+// own way. A logarithmic axis takes the box's own calls.
 class PointMapper {
 public:
-    explicit PointMapper(const GBox& box)
+    static constexpr int kOnLine = 1;
+    static constexpr int kInside = 2;
+
+    PointMapper(const GBox& box, bool clip)
         : m_box(box),
+          m_clip(clip),
           m_linear(box.XAxisScale() == AxisScale::kLinear &&
                    box.YAxisScale() == AxisScale::kLinear) {
 #if defined(__x86_64__)
         double xMin, yMin, xMax, yMax;
         box.GetWorld(&xMin, &yMin, &xMax, &yMax);
         const GBox::Mapping m = box.GetMapping();
-        m_min = _mm_set_pd(yMin, xMin);
-        m_max = _mm_set_pd(yMax, xMax);
+        constexpr double kLargest = std::numeric_limits<double>::max();
+        m_windowMin = _mm_set_pd(yMin, xMin);
+        m_windowMax = _mm_set_pd(yMax, xMax);
+        // A finite value lies within the largest doubles; NaN and the infinities do not.
+        m_lineMin = clip ? _mm_set1_pd(-kLargest) : m_windowMin;
+        m_lineMax = clip ? _mm_set1_pd(kLargest) : m_windowMax;
         m_scale = _mm_set_pd(m.yScale, m.xScale);
         m_offset = _mm_set_pd(m.yOffset, m.xOffset);
 #endif
     }
 
-    // Whether (x, y) lies in the box's world window, and then its pixel, packed.
-    bool Inside(double x, double y, uint64_t& pixel) const {
+    // kOnLine and kInside for the point, and then its pixel; 0 when the line does not go there.
+    [[gnu::always_inline]] int Classify(double x, double y, uint64_t& pixel) const {
 #if defined(__x86_64__)
-        if (!m_linear) {
-            if (!m_box.InWorld(x, y)) return false;
-            pixel = Packed(m_box.WorldToPixel(x, y, 0));
-            return true;
+        if (m_linear) {
+            const __m128d point = _mm_set_pd(y, x);
+            const __m128d onLine =
+                _mm_and_pd(_mm_cmple_pd(m_lineMin, point), _mm_cmple_pd(point, m_lineMax));
+            if (_mm_movemask_pd(onLine) != 3) return 0;
+            int kind = kOnLine | kInside;
+            if (m_clip) {
+                const __m128d inside =
+                    _mm_and_pd(_mm_cmple_pd(m_windowMin, point), _mm_cmple_pd(point, m_windowMax));
+                if (_mm_movemask_pd(inside) != 3) kind = kOnLine;
+            }
+            const __m128d sum =
+                _mm_add_pd(_mm_sub_pd(_mm_mul_pd(point, m_scale), m_offset), _mm_set1_pd(0.5));
+            const __m128i truncated = _mm_cvttpd_epi32(sum);
+            const __m128i lowest = _mm_set1_epi32(std::numeric_limits<int32_t>::min());
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi32(truncated, lowest)) & 0xFF) == 0) {
+                pixel = static_cast<uint64_t>(_mm_cvtsi128_si64(truncated));
+            } else {
+                pixel = Packed(m_box.WorldToPixel(x, y, 0));
+            }
+            return kind;
         }
-        const __m128d point = _mm_set_pd(y, x);
-        const __m128d inside = _mm_and_pd(_mm_cmple_pd(m_min, point), _mm_cmple_pd(point, m_max));
-        if (_mm_movemask_pd(inside) != 3) return false;
-        const __m128d sum =
-            _mm_add_pd(_mm_sub_pd(_mm_mul_pd(point, m_scale), m_offset), _mm_set1_pd(0.5));
-        const __m128i truncated = _mm_cvttpd_epi32(sum);
-        const __m128i lowest = _mm_set1_epi32(std::numeric_limits<int32_t>::min());
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi32(truncated, lowest)) & 0xFF) == 0) {
-            pixel = static_cast<uint64_t>(_mm_cvtsi128_si64(truncated));
-            return true;
-        }
-#else
-        if (!m_box.InWorld(x, y)) return false;
 #endif
+        const bool inside = m_box.InWorld(x, y);
+        const bool onLine = m_clip ? std::isfinite(x) && std::isfinite(y) &&
+                                         m_box.XAxis().Admits(x) && m_box.YAxis().Admits(y)
+                                   : inside;
+        if (!onLine) return 0;
         pixel = Packed(m_box.WorldToPixel(x, y, 0));
-        return true;
+        return inside ? kOnLine | kInside : kOnLine;
     }
 
 private:
     const GBox& m_box;
-    [[maybe_unused]] bool m_linear;
+    bool m_clip;
+    bool m_linear;
 #if defined(__x86_64__)
-    __m128d m_min;  // (xMin, yMin)
-    __m128d m_max;
+    __m128d m_windowMin;  // (xMin, yMin)
+    __m128d m_windowMax;
+    __m128d m_lineMin;  // the window's, or the largest doubles' when clipping
+    __m128d m_lineMax;
     __m128d m_scale;
     __m128d m_offset;
 #endif
@@ -119,8 +144,17 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     // An invisible box draws no line and no marker at all.
     if (!box.m_visible || (!style.line.shown && !markers)) return;
     const SeriesPen pen(hdc, style.line);
+    if (style.clip) {
+        // The pixels of the world window: its edges' pixels included.
+        const RECT r = box.GetPixelRect();
+        SaveDC(hdc);
+        IntersectClipRect(hdc, std::min(r.left, r.right), std::min(r.top, r.bottom),
+                          OffsetPixel(std::max(r.left, r.right), 1),
+                          OffsetPixel(std::max(r.top, r.bottom), 1));
+    }
     LeaveWideVectorState();  // the loop below is SSE; the caller may have run Qt's AVX code
     PlotPoints(hdc, box, x, y, n, style);
+    if (style.clip) RestoreDC(hdc, -1);
 }
 
 namespace {
@@ -128,71 +162,87 @@ namespace {
 void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
                 const SeriesStyle& style) {
     const bool markers = style.marker.halfSize >= 0;
+    const bool line = style.line.shown;
+    const bool clip = style.clip;
+    // A line of no length draws a round dot in a wide pen (raster_pen.h): there the pen's pixel
+    // takes a line even when it has not moved, until a line has put its dot there.
+    const bool dots = line && style.line.width > 1 && style.line.style != PS_NULL;
 
     // The points' pixels come from a copy, which maps exactly like the box and which the
     // drawing calls cannot change. The points are taken in blocks: a loop that calls nothing
-    // finds the points of a block that move to a new pixel, then only those are drawn, so the
-    // loop over a million points is the mapping alone.
+    // finds the points of a block that take a line or a marker of their own, then only those
+    // are drawn, so the loop over a million points is the mapping alone.
     const GBox view = box;
-    const PointMapper mapper(view);
-    const bool line = style.line.shown;
-    // A line of no length draws a round dot in a wide pen (raster_pen.h).
-    const bool dots = line && style.line.width > 1 && style.line.style != PS_NULL;
-    size_t i = 0;
+    const PointMapper mapper(view, clip);
     uint64_t pixel = 0;
-    while (i < n && !mapper.Inside(x[i], y[i], pixel)) ++i;
-    if (i == n) return;
-    // From here on, `last` is the pixel of the last point inside, which is also where the pen
-    // stands: either the first point (the pen's start) is that point, or the line went to it.
-    uint64_t last = pixel;
-    // A line of no length still moves the surface's current position to the pen: `reached`
-    // says that a line call would have come, `drawn` that one did.
-    bool reached = i > 0;
+    // The pen: where the box's pen stands (the first point's pixel, by MoveToWorld), and whether
+    // the round dot of a wide pen lies there already. With clipping, a point the axes cannot map
+    // breaks the line, and the next one starts it anew (MoveToWorld); a first point that cannot
+    // be mapped leaves the line broken from the start.
+    uint64_t pen = Packed(box.GetPenPos());
+    bool penDotted = !dots;
+    bool broken = line && clip && (mapper.Classify(x[0], y[0], pixel) & PointMapper::kOnLine) == 0;
+    // Where the calls would leave the surface's current position: each LineToWorld, drawn or
+    // left out, takes it to the pen.
+    bool lineCalled = false;
+    uint64_t lastLine = 0;
     bool drawn = false;
-    if (line && i > 0 && (dots || last != Packed(box.GetPenPos()))) {
-        box.LineToWorld(hdc, x[i], y[i], 1);
-        drawn = true;
-    }
-    if (dots && !drawn) {
-        // The first point is the pen's start: a first line of no length after it is drawn, its
-        // round dot, since nothing drew one there yet. A first line of some length is drawn by
-        // the loop below.
-        for (size_t k = i + 1; k < n; ++k) {
-            if (!mapper.Inside(x[k], y[k], pixel)) continue;
-            if (pixel == last) {
-                box.LineToWorld(hdc, x[k], y[k], 1);
-                drawn = true;
-                reached = true;
-            }
-            break;
-        }
-    }
-    // The markers come after the whole line: the points whose marker is drawn, in order.
+    uint64_t lastDrawn = 0;
+    // The markers come after the whole line: the points whose marker is drawn, in order, each
+    // on a pixel other than the marker before it.
     std::vector<size_t> markerAt;
-    if (markers) markerAt.push_back(i);
+    bool marked = false;
+    uint64_t lastMarker = 0;
+    const auto mark = [&](size_t k, int kind) {
+        if (!markers || (kind & PointMapper::kInside) == 0) return;
+        if (marked && pixel == lastMarker) return;
+        marked = true;
+        lastMarker = pixel;
+        markerAt.push_back(k);
+    };
+    mark(0, mapper.Classify(x[0], y[0], pixel));
+
     constexpr size_t kBlock = 1024;
+    constexpr size_t kMove = size_t{1} << (sizeof(size_t) * 8 - 1);  // a MoveToWorld, not a line
     size_t moved[kBlock];
-    for (size_t start = i + 1; start < n; start += kBlock) {
+    for (size_t start = 1; start < n; start += kBlock) {
         const size_t end = std::min(n, start + kBlock);
         size_t count = 0;
         for (size_t k = start; k < end; ++k) {
-            if (!mapper.Inside(x[k], y[k], pixel)) continue;
-            reached = true;
-            if (pixel == last) continue;
-            last = pixel;
+            const int kind = mapper.Classify(x[k], y[k], pixel);
+            if (kind == 0) {
+                broken = broken || clip;
+                continue;
+            }
+            mark(k, kind);
+            if (!line) continue;
+            if (broken) {
+                broken = false;
+                pen = pixel;
+                penDotted = !dots;
+                moved[count++] = k | kMove;
+                continue;
+            }
+            lineCalled = true;
+            lastLine = pixel;
+            if (pixel == pen && penDotted) continue;
+            pen = pixel;
+            penDotted = true;
+            drawn = true;
+            lastDrawn = pixel;
             moved[count++] = k;
         }
         for (size_t c = 0; c < count; ++c) {
-            const size_t k = moved[c];
-            if (line) {
-                box.LineToWorld(hdc, x[k], y[k], 1);
-                drawn = true;
+            const size_t k = moved[c] & ~kMove;
+            if ((moved[c] & kMove) != 0) {
+                box.MoveToWorld(x[k], y[k]);
+            } else {
+                box.LineToWorld(hdc, x[k], y[k], clip ? 0 : 1);
             }
-            if (markers) markerAt.push_back(k);
         }
     }
-    if (line && reached && !drawn) {
-        const POINT at = Unpacked(last);
+    if (lineCalled && (!drawn || lastLine != lastDrawn)) {
+        const POINT at = Unpacked(lastLine);
         MoveToEx(hdc, at.x, at.y, nullptr);
     }
     for (const size_t k : markerAt) {

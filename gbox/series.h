@@ -32,6 +32,9 @@ struct SeriesMarker {
 struct SeriesStyle {
     SeriesLine line;
     SeriesMarker marker;
+    // Clip the line and the markers at the frame (below) instead of leaving out the points
+    // outside the window.
+    bool clip = false;
 
     // A line in that pen, without markers.
     static SeriesStyle Line(COLORREF color, int width = 1, int style = PS_SOLID) {
@@ -52,6 +55,12 @@ struct SeriesStyle {
         s.marker = SeriesMarker{halfSize, color};
         return s;
     }
+    // This style, clipped at the frame.
+    SeriesStyle Clipped() const {
+        SeriesStyle s = *this;
+        s.clip = true;
+        return s;
+    }
 };
 
 // Draws the points (x[i], y[i]), i < min(x.size(), y.size()), exactly as these calls of the box
@@ -64,9 +73,19 @@ struct SeriesStyle {
 //                             already);
 //   then, with a half-size of 0 or more: PlotMarker(hdc, x[i], y[i], marker.halfSize,
 //                             marker.color, 1) for every i, so markers lie on top of the line.
-// Extra values of the longer span are not drawn. The range check is on for every point but the
-// pen's start: a point outside the world window (NaN and infinities included) draws nothing, and
-// the line joins the points on either side of it. The start is not checked, like any
+// With clip, the same calls go to every point the axes can map instead, inside the clip of the
+// world window's pixels (the frame's inside, its edges' pixels included):
+//   SaveDC, IntersectClipRect(L, T, R + 1, B + 1) of GetPixelRect, the pen selected, and
+//   MoveToWorld(x[0], y[0]); then for i = 1, 2, ...: a point with a coordinate that is not finite
+//   (or at or below 0 on a logarithmic axis) breaks the line: the next one that is not starts it
+//   anew with MoveToWorld; every other point takes LineToWorld(hdc, x[i], y[i], 0), range check
+//   off: the pixels of the line between the two points' pixels that lie in the clip, at any
+//   distance, so segments entering, leaving or crossing the window are drawn where they cross
+//   it; then the markers as above (range check on) in the clip, and RestoreDC(hdc, -1). A first
+//   point that cannot be mapped starts the line broken.
+// Extra values of the longer span are not drawn. Without clip, the range check is on for every
+// point but the pen's start: a point outside the world window (NaN and infinities included) draws
+// nothing, and the line joins the points on either side of it. The start is not checked, like any
 // MoveToWorld: a first point outside the window starts the line beyond the frame, and a NaN
 // first point at pixel 0 (RoundToPixel's answer for NaN), the surface's top-left corner.
 //

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kGap = 6;              // pixels between neighbouring labels at the least
-constexpr int kMinorSpacing = 5;     // pixels between minor ticks at the least
+constexpr int kGap = 6;                // pixels between neighbouring labels at the least
+constexpr int kMinorSpacing = 5;       // pixels between minor ticks at the least
 constexpr int64_t kMostValues = 4096;  // a candidate with more is too dense to be one
-constexpr double kTolerance = 1e-9;  // of a step: a bound this close to a value takes it
+constexpr double kTolerance = 1e-9;    // of a step: a bound this close to a value takes it
 
 bool Showable(const AxisMap& axis, double min, double max) {
     if (!std::isfinite(min) || !std::isfinite(max) || !(min < max)) return false;
@@ -56,8 +56,7 @@ bool LabelsApart(const AxisMap& axis, const std::vector<double>& values,
     for (size_t i = 0; i < values.size(); ++i) {
         const int size = extent(labels[i]);
         if (i > 0) {
-            const double apart =
-                std::fabs(PixelOf(axis, values[i]) - PixelOf(axis, values[i - 1]));
+            const double apart = std::fabs(PixelOf(axis, values[i]) - PixelOf(axis, values[i - 1]));
             if (apart < (previous + size) / 2.0 + kGap) return false;
         }
         previous = size;
@@ -129,9 +128,8 @@ Choice LinearChoice(const AxisMap& axis, double min, double max, const LabelExte
         for (const double m : {1.0, 2.0, 5.0}) {
             const double step = m * power;
             if (!std::isfinite(step) || step <= 0.0) continue;
-            if (chooser.Offer(Multiples(min, max, step), step, [&](double v) {
-                    return LinearTickLabel(v, step, magnitude);
-                })) {
+            if (chooser.Offer(Multiples(min, max, step), step,
+                              [&](double v) { return LinearTickLabel(v, step, magnitude); })) {
                 return chooser.Result();
             }
         }

@@ -5,12 +5,12 @@
 // SetNiceTicks); they read no box and draw nothing.
 //
 // Linear axes: the major step is 1, 2 or 5 times a power of ten, the smallest whose labels lie
-// at least minSpacing pixels apart (50 by default, so labels lie 50 to 125 apart) and do not overlap (each label's extent along
-// the axis, plus a gap of 6 pixels, fits between its neighbours' centres), with at least two
-// labels where two fit. 0..1 on 320 pixels takes step 0.2 (0, 0.2, ..., 1: 64 pixels apart); on
-// 150 pixels step 0.5. Major values are index times step, never a running sum, so zero is zero.
-// Minor ticks divide a step of 1 or 5 in five, a step of 2 in four, when they lie at least 5
-// pixels apart.
+// at least minSpacing pixels apart (50 by default, so labels lie 50 to 125 apart) and do not
+// overlap (each label's extent along the axis, plus a gap of 6 pixels, fits between its neighbours'
+// centres), with at least two labels where two fit. 0..1 on 320 pixels takes step 0.2 (0, 0.2, ...,
+// 1: 64 pixels apart); on 150 pixels step 0.5. Major values are index times step, never a running
+// sum, so zero is zero. Minor ticks divide a step of 1 or 5 in five, a step of 2 in four, when they
+// lie at least 5 pixels apart.
 //
 // Labels: zero is "0"; otherwise the value with the decimals of the step (0.2: "0.4"; 0.05:
 // "0.15"; 10: "30"), or, where a value's magnitude reaches 1e6 or the step lies below 1e-4,
