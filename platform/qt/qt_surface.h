@@ -44,7 +44,6 @@
 #include "platform/gdi/surface.h"
 
 class QPaintDevice;
-class QString;
 
 class QtSurface final : public Surface {
 public:
@@ -73,8 +72,10 @@ protected:
 private:
     struct Painting;
 
-    // A text, 8-bit or wide, in the font, colours and mode selected.
-    void DrawText(int x, int y, const QString& text);
+    // A text, 8-bit (as code page 1252) or wide, in the font, colours and mode selected: on
+    // raster devices the text rasteriser's pixels, on vector devices real text.
+    void DrawText(int x, int y, std::u16string_view text);
+    void DrawQtText(int x, int y, std::u16string_view text);
 
     std::unique_ptr<Painting> m_painting;
 };
