@@ -83,6 +83,15 @@ QString QtFontFamily(std::string_view faceName) {
     return available ? FontKindFamily(kind) : OwnFamilyName(kind);
 }
 
+QString QtPortableFamily(std::string_view faceName) {
+    bool mapped = false;
+    const FontKind kind = QtFontKind(faceName, &mapped);
+    if (!mapped) return QtFontFamily(faceName) + QStringLiteral(", sans-serif");
+    static const char* const kGeneric[] = {"sans-serif", "serif", "monospace"};  // by FontKind
+    return FileFamilyName(kind) + QStringLiteral(", ") +
+           QLatin1String(kGeneric[static_cast<size_t>(kind)]);
+}
+
 QFont QtFontFace(std::string_view faceName) {
     QFont font;
     font.setFamilies(QStringList{QtFontFamily(faceName)});

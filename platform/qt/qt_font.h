@@ -61,6 +61,12 @@ FontKind QtFontKind(std::string_view faceName, bool* mapped = nullptr);
 // face it maps, else Korrin Sans, without looking at what is installed.
 QString QtFontFamily(std::string_view faceName);
 
+// The family a file for other programs names (an SVG's font-family): the font's own family and a
+// generic one, "Liberation Serif, serif", "Liberation Sans, sans-serif" or "Liberation Mono,
+// monospace", so that a program without the program's own family names shows the same faces; a
+// face that is not mapped keeps the family QtFontFamily gives, then "sans-serif".
+QString QtPortableFamily(std::string_view faceName);
+
 // The face at Qt's default size: the family QtFontFamily gives, with the drawing options above.
 // Every Qt font the program draws with starts from it.
 QFont QtFontFace(std::string_view faceName);

@@ -414,7 +414,14 @@ void QtSurface::DrawQtText(int x, int y, std::u16string_view text) {
     if (!p.font) {
         p.font = MakeQtFont(CurrentFont(), p.painter.device());
         if (!p.font) return;
-        p.painter.setFont(p.font->font);
+        QFont font = p.font->font;
+        // An SVG file names its text's family for the program that shows it, which has the
+        // Liberation fonts under their own names at best, not the program's (its glyphs are not
+        // in the file, as a PDF's are).
+        if (p.painter.paintEngine()->type() == QPaintEngine::SVG) {
+            font.setFamily(QtPortableFamily(CurrentFont().faceName));
+        }
+        p.painter.setFont(font);
     }
     const QtFont& f = *p.font;
     const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));

@@ -19,6 +19,7 @@
 #include "platform/gdi/pen.h"
 #include "platform/gdi/recording_surface.h"
 #include "platform/gdi/trace_replay.h"
+#include "platform/qt/picture_output.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text_font.h"
 #include "platform/text/sized_font.h"
@@ -644,6 +645,42 @@ TEST(QtSurface, VectorDevicesDrawPensAndBrushes) {
     }
     EXPECT_EQ(ChangedBounds(image.copy(26, 16, 12, 12), kGrey), QRect(4, 4, 3, 3));
     EXPECT_EQ(image.pixel(31, 21), 0xFF00A000u);
+}
+
+}  // namespace
+
+namespace {
+
+// An SVG names each text's family so that other programs show the same faces: the Liberation
+// family of the face, then a generic one; never the program's own family names, which only the
+// program has. (A PDF carries the glyphs themselves.)
+TEST(QtSurface, SvgTextsNameTheFontsOwnFamilyThenAGenericOne) {
+    const struct {
+        const char* face;
+        const char* family;
+    } cases[] = {{"Times New Roman", "Liberation Serif, serif"},
+                 {"Arial", "Liberation Sans, sans-serif"},
+                 {"Courier New", "Liberation Mono, monospace"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        PictureSettings settings;
+        settings.format = PictureSettings::Format::kSvg;
+        settings.size = QSize(80, 40);
+        QByteArray svg;
+        CFont font;
+        font.CreateFont(16, 0, 0, 0, 700, 1, 0, 0, 0, 0, 0, 2, 0, c.face);
+        ASSERT_EQ(EncodePicture(
+                      settings,
+                      [&](HDC dc) {
+                          SelectFont(dc, &font);
+                          TextOutA(dc, 2, 2, "Hg", 2);
+                          SelectFont(dc, &Surface::DefaultFont());
+                      },
+                      &svg),
+                  PictureResult::kWritten);
+        EXPECT_TRUE(svg.contains(QByteArray("font-family=\"") + c.family + "\"")) << svg.data();
+        EXPECT_FALSE(svg.contains("Korrin")) << svg.data();
+    }
 }
 
 }  // namespace
