@@ -94,15 +94,16 @@ void DrawGlyph(const PixelBuffer& buffer, const Glyph& g, int64_t penX, int64_t 
                   c1 = std::min<int64_t>(g.width, buffer.width - gx);
     const int64_t r0 = std::max<int64_t>(0, -gy),
                   r1 = std::min<int64_t>(g.height, buffer.height - gy);
+    if (c0 >= c1 || r0 >= r1) return;
     for (int64_t r = r0; r < r1; ++r) {
         const uint8_t* levels = g.levels.data() + r * g.width;
-        uint32_t* row = buffer.bits + (gy + r) * buffer.stride + gx;
+        uint32_t* row = buffer.bits + (gy + r) * buffer.stride;
         for (int64_t c = c0; c < c1; ++c) {
             const uint8_t level = levels[c];
             if (level == 16) {
-                row[c] = value;
+                row[gx + c] = value;
             } else if (level >= 2) {
-                row[c] = Blend(row[c], value, kLevelWeight[level]);
+                row[gx + c] = Blend(row[gx + c], value, kLevelWeight[level]);
             }
         }
     }
