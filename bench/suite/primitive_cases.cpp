@@ -284,8 +284,8 @@ constexpr char kText[] = "x = 12.500";
          },
          nullptr,
          [](QPainter& painter) {
-             // The same work as the surface, with the surface's glyphs: measure, fill the
-             // cell, draw the glyphs.
+             // The same work as the surface, in the Qt font of the same file and em (the one
+             // vector devices draw with): measure, fill the cell, draw the glyphs.
              static const QtFont mapped =
                  *MakeQtFont(TextFont().GetLogicalFont(), painter.device());
              painter.setFont(mapped.font);

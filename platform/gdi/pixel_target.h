@@ -60,6 +60,13 @@ public:
         return m_whole;
     }
 
+    // The buffer with its area narrowed to the clip, every pixel drawn so far in it: for drawing
+    // by other means (the Qt surface's texts) that keeps to the clip too.
+    const PixelBuffer& ClippedPixels() {
+        Complete();
+        return m_pixels;
+    }
+
     // Limits all later drawing to the clip (left and top included, right and bottom excluded)
     // inside the buffer; null for the whole buffer again. ClipBox then answers the clip.
     void SetClip(const RECT* clip);

@@ -12,6 +12,8 @@
 
 #include "platform/qt/qt_font_files.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_font.h"
+#include "platform/text/sized_font.h"
 
 namespace {
 
@@ -46,8 +48,8 @@ int CellOf(const QFont& font, const QPaintDevice* device) {
     return m.ascent() + m.descent();
 }
 
-// Whether a QGuiApplication exists, so that Qt can make fonts; without one, says so on standard
-// error, once per process.
+}  // namespace
+
 bool QtFontsAvailable() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) return true;
     static std::once_flag reported;
@@ -61,22 +63,33 @@ bool QtFontsAvailable() {
     return false;
 }
 
-}  // namespace
-
-QString QtFontFamily(std::string_view faceName) {
+FontKind QtFontKind(std::string_view faceName, bool* mapped) {
     const QString face = ToQString(faceName);
-    const bool available = QtFontsAvailable();
-    FontKind kind = FontKind::Sans;  // for faces that are not installed
-    const auto mapped =
+    const auto found =
         std::find_if(std::begin(kFaces), std::end(kFaces), [&](const FaceMapping& m) {
             return face.compare(QLatin1String(m.face), Qt::CaseInsensitive) == 0;
         });
-    if (mapped != std::end(kFaces)) {
-        kind = mapped->kind;
-    } else if (available && QFontDatabase::hasFamily(face)) {
-        return face;
+    if (mapped != nullptr) *mapped = found != std::end(kFaces);
+    return found != std::end(kFaces) ? found->kind : FontKind::Sans;
+}
+
+QString QtFontFamily(std::string_view faceName) {
+    const bool available = QtFontsAvailable();
+    bool mapped = false;
+    const FontKind kind = QtFontKind(faceName, &mapped);  // Sans for faces not installed
+    if (!mapped && available && QFontDatabase::hasFamily(ToQString(faceName))) {
+        return ToQString(faceName);
     }
     return available ? FontKindFamily(kind) : OwnFamilyName(kind);
+}
+
+QString QtPortableFamily(std::string_view faceName) {
+    bool mapped = false;
+    const FontKind kind = QtFontKind(faceName, &mapped);
+    if (!mapped) return QtFontFamily(faceName) + QStringLiteral(", sans-serif");
+    static const char* const kGeneric[] = {"sans-serif", "serif", "monospace"};  // by FontKind
+    return FileFamilyName(kind) + QStringLiteral(", ") +
+           QLatin1String(kGeneric[static_cast<size_t>(kind)]);
 }
 
 QFont QtFontFace(std::string_view faceName) {
@@ -93,14 +106,19 @@ QFont QtFontFace(std::string_view faceName) {
 std::optional<QtFont> MakeQtFont(const LogicalFont& logical, const QPaintDevice* device) {
     if (!QtFontsAvailable()) return std::nullopt;
     QFont font = QtFontFace(logical.faceName);
-    font.setWeight(logical.weight <= 0
-                       ? QFont::Normal
-                       : static_cast<QFont::Weight>(std::min(logical.weight, 1000)));
+    // The file the text rasteriser draws from: bold above 550.
+    font.setWeight(logical.weight > 550 ? QFont::Bold : QFont::Normal);
     font.setItalic(logical.italic != 0);
     font.setUnderline(logical.underline != 0);
     font.setStrikeOut(logical.strikeOut != 0);
     font.setKerning(false);  // texts advance glyph by glyph, as the surface's callers expect
 
+    if (const SizedFont* text = TextFontFor(logical)) {
+        font = WithPixelSize(font, text->PixelsPerEm());
+        return QtFont{font,           QFontMetrics(font, device), text->CellHeight(),
+                      text->Ascent(), logical.escapement / 10.0,  text};
+    }
+    // Without the program's font files: the machine's family of their name, sized by Qt.
     const int64_t height = logical.height == 0 ? kDefaultCell : int64_t{logical.height};
     int pixels = 1;
     int cell = 0;

@@ -7,16 +7,17 @@
 //   fonts, metric-compatible with the faces they stand for, so texts keep their widths. Any
 //   other face is used when installed, else Korrin Sans; the family bits of the description
 //   are not used, so a font read back from a trace maps as the original did.
+// The surface draws texts on images and widgets through the text rasteriser (qt_text_font.h,
+// platform/text/); Qt fonts draw them on vector devices (SVG, PDF), as real text, and the
+// dialogs' texts. A Qt font of a logical font has the rasteriser's em, cell and ascent
+// (sized_font.h: a height of 18 in Liberation Serif is a 16-pixel em with a 17-pixel cell) and
+// its file: weights above 550 bold, the others normal. Without the program's font files the
+// machine's family of the files' name is used and sized by Qt: the largest whole pixel size
+// whose cell fits in a positive height, the em itself for a negative one, at most 2048 pixels.
 // The glyphs are drawn with the same options everywhere, whatever hint style or subpixel order
 // the machine's font configuration asks for: slight hinting (vertical only) and grayscale
 // antialiasing (no subpixel colours). Qt still takes one setting from the configuration: where
 // it turns antialiasing off, the glyphs are black and white.
-// Height: positive is the cell height (ascent + descent) in pixels; the glyphs come from the
-// largest whole pixel size whose cell fits in it (Liberation Serif 16 px glyphs have a 17 px
-// cell, so height 18 uses them and leaves one free row at the bottom). Negative is the character
-// height (the em size) in pixels, and the cell is that size's ascent + descent. 0 means the
-// default cell of 16 pixels. Sizes beyond 2048 pixels are drawn at 2048.
-// Weight 0 (or less) is normal, 1..1000 is the weight on the same scale (Qt 6 uses it too).
 // Escapement turns the text counter-clockwise by tenths of a degree about its reference point;
 // orientation follows the escapement. The width is not used: glyphs keep their own proportions.
 //
@@ -31,8 +32,11 @@
 #include <string_view>
 
 #include "platform/gdi/font.h"
+#include "platform/qt/qt_font_files.h"
 
 class QPaintDevice;
+
+class SizedFont;
 
 struct QtFont {
     QFont font;
@@ -40,11 +44,28 @@ struct QtFont {
     int cellHeight = 0;  // the height of a text's cell, in pixels
     int ascent = 0;      // from the top of the cell to the baseline
     double angle = 0;    // degrees, counter-clockwise
+    // The text rasteriser's font of the same file and em (qt_text_font.h), whose cell and ascent
+    // these are; null when it has none (no font file loaded).
+    const SizedFont* text = nullptr;
 };
+
+// Whether Qt can make fonts: a QGuiApplication exists. Without one, says so on standard error,
+// once per process.
+bool QtFontsAvailable();
+
+// The program's family kind of a face name, as mapped above; a face that is not mapped is
+// Sans, with `mapped` (when given) false. Needs nothing.
+FontKind QtFontKind(std::string_view faceName, bool* mapped = nullptr);
 
 // The family drawn for a face name. Without a QGuiApplication: the program's own family for a
 // face it maps, else Korrin Sans, without looking at what is installed.
 QString QtFontFamily(std::string_view faceName);
+
+// The family a file for other programs names (an SVG's font-family): the font's own family and a
+// generic one, "Liberation Serif, serif", "Liberation Sans, sans-serif" or "Liberation Mono,
+// monospace", so that a program without the program's own family names shows the same faces; a
+// face that is not mapped keeps the family QtFontFamily gives, then "sans-serif".
+QString QtPortableFamily(std::string_view faceName);
 
 // The face at Qt's default size: the family QtFontFamily gives, with the drawing options above.
 // Every Qt font the program draws with starts from it.

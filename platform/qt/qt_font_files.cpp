@@ -63,8 +63,13 @@ void ReportUnloaded(const QString& path, const FamilyFiles& family, const StyleF
     std::fflush(stderr);
 }
 
-// Loads one file under the family's own name; says why not on standard error.
-bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& style) {
+// The bytes of every file that loaded, by kind and style; written once, by the family's loading.
+std::array<std::array<QByteArray, std::size(kStyles)>, kKinds> g_fileBytes;
+
+// Loads one file under the family's own name, keeping its bytes in `kept`; says why not on
+// standard error.
+bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& style,
+              QByteArray& kept) {
     const QString path =
         folder.filePath(QStringLiteral("%1-%2.ttf")
                             .arg(QLatin1String(family.fileStem), QLatin1String(style.fileStyle)));
@@ -88,15 +93,16 @@ bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& st
         ReportUnloaded(path, family, style, QStringLiteral("Qt does not take it as that font"));
         return false;
     }
+    kept = bytes;
     return true;
 }
 
 // Whether any of the family's files loaded.
-bool LoadFamily(const FamilyFiles& family) {
+bool LoadFamily(size_t kind) {
     const QDir folder(FontFolder());
     bool any = false;
-    for (const StyleFile& style : kStyles) {
-        if (LoadFile(folder, family, style)) any = true;
+    for (size_t s = 0; s < std::size(kStyles); ++s) {
+        if (LoadFile(folder, kFamilies[kind], kStyles[s], g_fileBytes[kind][s])) any = true;
     }
     return any;
 }
@@ -109,10 +115,19 @@ QString FontKindFamily(FontKind kind) {
     static std::array<std::once_flag, kKinds> once;
     static std::array<bool, kKinds> loaded{};
     const auto k = static_cast<size_t>(kind);
-    std::call_once(once[k], [k] { loaded[k] = LoadFamily(kFamilies[k]); });
+    std::call_once(once[k], [k] { loaded[k] = LoadFamily(k); });
     return QString::fromLatin1(loaded[k] ? kFamilies[k].family : kFamilies[k].fileFamily);
 }
 
 QString OwnFamilyName(FontKind kind) {
     return QString::fromLatin1(kFamilies[static_cast<size_t>(kind)].family);
+}
+
+QString FileFamilyName(FontKind kind) {
+    return QString::fromLatin1(kFamilies[static_cast<size_t>(kind)].fileFamily);
+}
+
+QByteArray FontFileBytes(FontKind kind, FontStyle style) {
+    FontKindFamily(kind);  // loads the family once
+    return g_fileBytes[static_cast<size_t>(kind)][static_cast<size_t>(style)];
 }

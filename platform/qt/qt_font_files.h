@@ -23,9 +23,11 @@
 // its files is the machine's own family of the files' name ("Liberation Sans", ...), whichever
 // generation the font configuration gives, and pictures may then differ from machine to machine.
 
+#include <QByteArray>
 #include <QString>
 
 enum class FontKind { Sans, Serif, Mono };
+enum class FontStyle { Regular, Bold, Italic, BoldItalic };
 
 // The Qt family that draws the kind: the program's own when any of its files loaded, else the
 // machine's family of the files' name. Needs a QGuiApplication.
@@ -33,3 +35,11 @@ QString FontKindFamily(FontKind kind);
 
 // The program's own family name of the kind ("Korrin Serif"), loaded or not; needs nothing.
 QString OwnFamilyName(FontKind kind);
+
+// The file's family name of the kind ("Liberation Serif"); needs nothing.
+QString FileFamilyName(FontKind kind);
+
+// The bytes of the kind's file of that style, as read from the font folder, when it loaded
+// (the family is loaded first, as FontKindFamily does); empty otherwise. Needs a
+// QGuiApplication. The text rasteriser draws the same files' glyphs (platform/text).
+QByteArray FontFileBytes(FontKind kind, FontStyle style);

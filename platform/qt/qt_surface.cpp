@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,7 +17,11 @@
 #include "platform/qt/painted_pixels.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_font.h"
 #include "platform/qt/raster_image_pixels.h"
+#include "platform/text/code_page.h"
+#include "platform/text/sized_font.h"
+#include "platform/text/text_pixels.h"
 
 namespace {
 
@@ -48,7 +53,10 @@ struct QtSurface::Painting {
     bool active = false;
     int width = 0;
     int height = 0;
-    std::optional<QtFont> font;
+    PixelTarget::Order order = PixelTarget::Order::kArgb;  // kPixels
+    std::optional<QtFont> font;                            // kVector
+    const SizedFont* textFont = nullptr;                   // every other route
+    bool textFontMade = false;
 
     void FillBox(const RECT& box, const QColor& color) {
         painter.fillRect(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
@@ -65,14 +73,6 @@ struct QtSurface::Painting {
         FillBox(RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
                      static_cast<LONG>(bottom)},
                 color);
-    }
-
-    // Every pixel drawn so far on the device, or at least those in the box (of the device's
-    // pixels), before something else draws there (a text).
-    void CompletePixels(const QRect& box) {
-        if (pixels) pixels->Complete();
-        if (onRaster) onRaster->Complete(box);
-        if (painted) painted->PaintOn(painter);
     }
 
     void ThinLine(POINT from, POINT to, const LogicalPen& pen, int64_t firstStep, COLORREF gap,
@@ -126,6 +126,7 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
             const qreal ratio = image->devicePixelRatio();
             p.painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         }
+        p.order = *order;
         p.pixels.emplace(PixelBuffer{reinterpret_cast<uint32_t*>(image->bits()), image->width(),
                                      image->height(), image->bytesPerLine() / 4},
                          *order);
@@ -350,73 +351,142 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
 }
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
-    if (!text.empty()) DrawText(x, y, ToQString(text));
+    if (!text.empty()) DrawText(x, y, WideFromCodePage1252(text));
 }
 
 void QtSurface::OnTextOutW(int x, int y, std::u16string_view text) {
-    if (!text.empty()) {
-        DrawText(x, y, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-    }
+    if (!text.empty()) DrawText(x, y, text);
 }
 
-SIZE QtSurface::OnTextExtent(std::string_view text) { return TextExtent(ToQString(text)); }
-
-SIZE QtSurface::OnTextExtentW(std::u16string_view text) {
-    return TextExtent(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-SIZE QtSurface::TextExtent(const QString& text) {
-    Painting& p = *m_painting;
-    if (!p.font && p.active) p.font = MakeQtFont(CurrentFont(), p.painter.device());
-    // Without a font (no QGuiApplication) the estimate of a surface without glyphs.
-    if (!p.font) return Surface::OnTextExtentW(text.toStdU16String());
-    return SIZE{p.font->metrics.horizontalAdvance(text), p.font->cellHeight};
-}
-
-void QtSurface::DrawText(int x, int y, const QString& s) {
+void QtSurface::DrawText(int x, int y, std::u16string_view text) {
     Painting& p = *m_painting;
     if (!p.active) return;
-    if (!p.font) {
-        // Without a QGuiApplication there is no font, and no text: lines and pixels still are.
-        p.font = MakeQtFont(CurrentFont(), p.painter.device());
-        if (!p.font) return;
+    if (!p.textFontMade && p.route != Painting::Route::kVector) {
+        p.textFontMade = true;
+        const qreal scale = p.onRaster ? p.onRaster->RowScale() : 1.0;
+        p.textFont = TextFontFor(CurrentFont(), scale);
     }
-    if (p.painter.font() != p.font->font) p.painter.setFont(p.font->font);
+    // Without the font files Qt draws the text in a substitute face, and without a
+    // QGuiApplication not at all: lines and pixels still are.
+    if (p.textFont == nullptr) {
+        DrawQtText(x, y, text);
+        return;
+    }
+    const TextPaint paint{TextColor(), BkColor(), BkMode() == OPAQUE};
+    switch (p.route) {
+        case Painting::Route::kPixels:
+            DrawTextPixels(p.pixels->ClippedPixels(), p.order, *p.textFont, x, y, text, paint);
+            break;
+        case Painting::Route::kPainted:
+            DrawTextPixels(p.painted->Target().ClippedPixels(), PixelTarget::Order::kArgb,
+                           *p.textFont, x, y, text, paint);
+            break;
+        case Painting::Route::kRasterImage: {
+            // At the image's own resolution: the device's box that the text may cover first (its
+            // cell with a margin of two ems for overhanging glyphs, in any turn the square it
+            // turns in), then the text on the image's pixels.
+            const SizedFont& font = *p.textFont;
+            const qreal scale = p.onRaster->RowScale();
+            const int64_t margin = static_cast<int64_t>(
+                std::ceil((2.0 * font.PixelsPerEm() + font.CellHeight()) / scale));
+            const int64_t reach =
+                static_cast<int64_t>(std::ceil(static_cast<double>(font.CellWidth(text)) / scale)) +
+                margin;
+            const auto device = [](int64_t v, int size) {
+                return static_cast<int>(std::clamp<int64_t>(v, -1, size));
+            };
+            p.onRaster->Complete(
+                QRect(QPoint(device(x - reach, p.width), device(y - reach, p.height)),
+                      QPoint(device(x + reach, p.width), device(y + reach, p.height))));
+            p.onRaster->DrawOnImage(x, y, Clip(),
+                                    [&](const PixelBuffer& pixels, PixelTarget::Order order,
+                                        int64_t originX, int64_t originY) {
+                                        DrawTextPixels(pixels, order, font, originX, originY, text,
+                                                       paint);
+                                    });
+            break;
+        }
+        case Painting::Route::kVector: break;
+    }
+}
+
+SIZE QtSurface::OnTextExtent(std::string_view text) {
+    return TextExtent(WideFromCodePage1252(text));
+}
+
+SIZE QtSurface::OnTextExtentW(std::u16string_view text) { return TextExtent(text); }
+
+// The cell the text fills, measured as it is drawn: by the text rasteriser's font where the
+// surface draws with it, else by Qt's.
+SIZE QtSurface::TextExtent(std::u16string_view text) {
+    Painting& p = *m_painting;
+    if (!p.active) return Surface::OnTextExtentW(text);
+    if (!p.textFontMade && p.route != Painting::Route::kVector) {
+        p.textFontMade = true;
+        const qreal scale = p.onRaster ? p.onRaster->RowScale() : 1.0;
+        p.textFont = TextFontFor(CurrentFont(), scale);
+    }
+    if (p.textFont != nullptr) {
+        // At a device pixel ratio the rasteriser's font is the image's: back in device pixels.
+        const qreal scale = p.onRaster ? p.onRaster->RowScale() : 1.0;
+        return SIZE{static_cast<LONG>(
+                        std::lround(static_cast<double>(p.textFont->CellWidth(text)) / scale)),
+                    static_cast<LONG>(std::lround(p.textFont->CellHeight() / scale))};
+    }
+    if (!p.font) p.font = MakeQtFont(CurrentFont(), p.painter.device());
+    // Without a font (no QGuiApplication) the estimate of a surface without glyphs.
+    if (!p.font) return Surface::OnTextExtentW(text);
+    const int64_t width = p.font->text != nullptr
+                              ? p.font->text->CellWidth(text)
+                              : int64_t{p.font->metrics.horizontalAdvance(QString::fromUtf16(
+                                    text.data(), static_cast<qsizetype>(text.size())))};
+    return SIZE{static_cast<LONG>(std::min<int64_t>(width, INT32_MAX)), p.font->cellHeight};
+}
+
+// On vector devices a text stays text: Qt draws it in the Qt font of the same face and em, on
+// its cell of the text rasteriser's size in the background colour when the mode is OPAQUE. On
+// other devices Qt draws it only without the font files, over every pixel drawn before it.
+void QtSurface::DrawQtText(int x, int y, std::u16string_view text) {
+    Painting& p = *m_painting;
+    if (!p.font) p.font = MakeQtFont(CurrentFont(), p.painter.device());
+    if (!p.font) return;
+    QFont font = p.font->font;
+    // An SVG file names its text's family for the program that shows it, which has the
+    // Liberation fonts under their own names at best, not the program's (its glyphs are not in
+    // the file, as a PDF's are).
+    if (p.painter.paintEngine()->type() == QPaintEngine::SVG) {
+        font.setFamily(QtPortableFamily(CurrentFont().faceName));
+    }
+    // Every time: a measurement (TextExtent) may have made the font without setting it.
+    p.painter.setFont(font);
     const QtFont& f = *p.font;
+    const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     // Unturned text runs right and down from (x, y): from beyond the right or the bottom edge,
     // or from more than a cell above the top, none of it reaches the device, however long it
-    // is. A cell's height is margin enough for glyphs that overhang their cell. Such texts are
-    // not even measured.
+    // is. Such texts are not even measured.
     const int64_t margin = std::max(f.cellHeight, 1);
     if (f.angle == 0 && (int64_t{x} - margin >= p.width || int64_t{y} - margin >= p.height ||
                          int64_t{y} + 2 * margin <= 0)) {
         return;
     }
-    const int advance = f.metrics.horizontalAdvance(s);
+    const int64_t advance =
+        f.text != nullptr ? f.text->CellWidth(text) : int64_t{f.metrics.horizontalAdvance(s)};
     // A cell that cannot reach the device in any rotation is skipped, which also keeps huge
     // coordinates away from Qt.
-    const int64_t reach = int64_t{advance} + f.cellHeight;
+    const int64_t reach = advance + f.cellHeight;
     if (int64_t{x} + reach < 0 || int64_t{x} - reach > p.width || int64_t{y} + reach < 0 ||
         int64_t{y} - reach > p.height) {
         return;
     }
-    // The text goes over the pixels as they stand: those it may cover, its cell with a margin of
-    // a cell's height for overhanging glyphs, in any rotation the square it can turn in.
-    const int64_t around = f.angle == 0 ? margin : reach;
-    const int64_t across = f.angle == 0 ? advance : 0;
-    const int64_t down = f.angle == 0 ? f.cellHeight : 0;
-    const auto device = [](int64_t v, int size) {
-        return static_cast<int>(std::clamp<int64_t>(v, -1, size));
-    };
-    p.CompletePixels(
-        QRect(QPoint(device(x - around, p.width), device(y - around, p.height)),
-              QPoint(device(x + across + around, p.width), device(y + down + around, p.height))));
-    // The cell in the background colour when the mode is OPAQUE, the glyphs in the text colour.
+    const int width = static_cast<int>(std::min<int64_t>(advance, 1 << 24));
+    if (p.pixels) p.pixels->Complete();
+    if (p.onRaster) p.onRaster->Complete();
+    if (p.painted) p.painted->PaintOn(p.painter);
     const bool cell = BkMode() == OPAQUE;
     const QColor background = ToQColor(BkColor());
     p.painter.setPen(QPen(ToQColor(TextColor()), 0));
     if (f.angle == 0) {
-        if (cell) p.painter.fillRect(QRect(x, y, advance, f.cellHeight), background);
+        if (cell) p.painter.fillRect(QRect(x, y, width, f.cellHeight), background);
         p.painter.drawText(x, y + f.ascent, s);
         LeaveWideVectorState();  // after Qt's text drawing, for the drawing that follows
         return;
@@ -424,14 +494,15 @@ void QtSurface::DrawText(int x, int y, const QString& s) {
     p.painter.save();
     p.painter.translate(x, y);
     p.painter.rotate(-f.angle);  // Qt turns clockwise on a y-down device
-    if (cell) p.painter.fillRect(QRect(0, 0, advance, f.cellHeight), background);
+    if (cell) p.painter.fillRect(QRect(0, 0, width, f.cellHeight), background);
     p.painter.drawText(0, f.ascent, s);
     p.painter.restore();
     LeaveWideVectorState();
 }
 
 void QtSurface::OnSelectFont(const LogicalFont&) {
-    m_painting->font.reset();  // made from CurrentFont() by the next text
+    m_painting->font.reset();  // both made from CurrentFont() by the next text
+    m_painting->textFontMade = false;
 }
 
 void QtSurface::OnIntersectClipRect(const RECT&) { ApplyClip(); }

@@ -28,10 +28,18 @@
 //   wide pen is a stroke of its width with round ends and joins between the centres of its end
 //   dots, in its colour: the file's renderer covers the stroke's own area, where the graphics
 //   interface's pixels of a sloped wide line reach up to about a pixel further across it.
-// Texts go through a QPainter on every device, in the font selected (qt_font.h), in the text
-// colour, on their cell in the background colour when the background mode is OPAQUE. Qt draws
-// texts only inside a QGuiApplication: without one, texts are not drawn (and the first says so
-// on standard error), while lines, rectangles and pixels still are.
+// Texts, in the font selected (qt_text_font.h), the text colour, and on their cell in the
+// background colour when the background mode is OPAQUE, are the graphics interface's pixels on
+// raster devices: the text rasteriser (platform/text/) draws them into the same pixels the pixel
+// target draws, over what was drawn before and under what is drawn after. On widgets and pixmaps
+// they are drawn at the image's own resolution, by the same rules at the height scaled by the
+// device pixel ratio (a height of 12 at a ratio of 2 is drawn at 24), from the image's pixel of
+// the reference point. On vector devices they are real text through Qt, in the Qt font of the same
+// file and em with the rasteriser's cell (qt_font.h); an SVG names the font's own family and a
+// generic one ("Liberation Serif, serif"). 8-bit texts are code page 1252 everywhere. Without the
+// program's font files Qt draws the texts in a substitute face; without a QGuiApplication texts
+// are not drawn (and the first says so on standard error), while lines, rectangles and pixels
+// still are.
 //
 // The surface owns a QPainter on the device from construction to destruction, so nothing else may
 // paint on the device meanwhile, and the device must stay as it is (not resized or reassigned).
@@ -44,7 +52,6 @@
 #include "platform/gdi/surface.h"
 
 class QPaintDevice;
-class QString;
 
 class QtSurface final : public Surface {
 public:
@@ -77,9 +84,11 @@ protected:
 private:
     struct Painting;
 
-    // A text, 8-bit or wide, in the font, colours and mode selected; the cell it fills.
-    void DrawText(int x, int y, const QString& text);
-    SIZE TextExtent(const QString& text);
+    // A text, 8-bit (as code page 1252) or wide, in the font, colours and mode selected: on
+    // raster devices the text rasteriser's pixels, on vector devices real text.
+    void DrawText(int x, int y, std::u16string_view text);
+    void DrawQtText(int x, int y, std::u16string_view text);
+    SIZE TextExtent(std::u16string_view text);
     // The clip (Clip()) on the painter: texts everywhere, and everything on vector devices.
     void ApplyClip();
 

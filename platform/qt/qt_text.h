@@ -4,6 +4,8 @@
 //
 // Texts are 8-bit: each byte is one Latin-1 character on screen, the same whatever the locale
 // says: "caf\xE9" shows as "café". Qt characters beyond Latin-1 become '?' on the way back.
+// (The surface draws TextOutA's bytes as code page 1252, platform/text/code_page.h, which
+// differs from Latin-1 in 0x80..0x9F alone: 0x80 is the euro sign there.)
 // Colours are COLORREF values (0x00BBGGRR), opaque.
 
 #include <QByteArray>

@@ -117,6 +117,9 @@ std::unique_ptr<RasterImagePixels> RasterImagePixels::Make(QImage& image,
                                static_cast<int>(y.Edge(device.height()) - 1)));
     const QRegion area = (clip.isEmpty() ? QRegion(image.rect()) : clip) & image.rect() & onImage;
     std::unique_ptr<RasterImagePixels> pixels(new RasterImagePixels(image, area));
+    pixels->m_columns = x;
+    pixels->m_rows = y;
+    pixels->m_order = *order;
     auto* bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image.constBits()));
     const ptrdiff_t stride = image.bytesPerLine() / 4;
     const QRect bounds = area.boundingRect();
@@ -253,4 +256,25 @@ void RasterImagePixels::GiveBackBuffer() {
         if (AnyDrawn(row, static_cast<int>(m_backStride))) std::fill(row, row + m_backStride, 0u);
     }
     ZeroedPixels::GiveBack(std::move(m_back), m_backSize);
+}
+
+void RasterImagePixels::DrawOnImage(
+    int64_t x, int64_t y, const RECT* clip,
+    const std::function<void(const PixelBuffer&, PixelTarget::Order, int64_t, int64_t)>& draw) {
+    auto* bits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(m_image->constBits()));
+    const ptrdiff_t stride = m_image->bytesPerLine() / 4;
+    const int64_t imageX = m_columns.Edge(x), imageY = m_rows.Edge(y);
+    QRegion area = m_area;
+    if (clip != nullptr) {
+        // The image's pixels of the clip's device pixels, within the image's 32-bit coordinates.
+        const auto edge = [](const Axis& axis, LONG v) {
+            return static_cast<int>(std::clamp<int64_t>(axis.Edge(v), -1, INT32_MAX / 2));
+        };
+        area &= QRect(QPoint(edge(m_columns, clip->left), edge(m_rows, clip->top)),
+                      QPoint(edge(m_columns, clip->right) - 1, edge(m_rows, clip->bottom) - 1));
+    }
+    for (const QRect& r : area) {
+        draw(PixelBuffer{bits + r.top() * stride + r.left(), r.width(), r.height(), stride},
+             m_order, imageX - r.left(), imageY - r.top());
+    }
 }

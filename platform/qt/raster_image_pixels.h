@@ -50,6 +50,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -79,6 +80,20 @@ public:
     // pixels; a null QRect for all of them).
     void Complete(const QRect& box = QRect());
 
+    // Drawing on the image by other means, at its own resolution (the surface's texts): calls
+    // draw(pixels, order, originX, originY) for each rectangle of the image's pixels that the
+    // paint may change, as a pixel buffer of its own, with the image point that shows the
+    // device's point (x, y), Edge(x) and Edge(y), as a point of that buffer; with a clip (of
+    // the device's pixels), only within the image pixels that show it. Whoever draws completes
+    // the box it draws in first.
+    void DrawOnImage(
+        int64_t x, int64_t y, const RECT* clip,
+        const std::function<void(const PixelBuffer&, PixelTarget::Order, int64_t, int64_t)>& draw);
+
+    // The image's pixels per device pixel down the device (its rows' scale: 2 at a device pixel
+    // ratio of 2).
+    qreal RowScale() const { return m_rows.scale; }
+
 private:
     // One axis of the device transform, scale >= 1: the device's pixel x covers the image's
     // pixels Edge(x) to Edge(x + 1) - 1.
@@ -100,6 +115,7 @@ private:
 
     QImage* m_image;
     QRegion m_area;  // the image's pixels the paint may change
+    PixelTarget::Order m_order = PixelTarget::Order::kArgb;
     // The back buffer: one value per pixel of the device, row by row (m_backStride values per
     // row), 0 where nothing has been drawn since it was last put on the image; everything drawn
     // is opaque, so never 0. The device's pixel (x, y) covers the image's pixels

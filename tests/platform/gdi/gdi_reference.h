@@ -2,7 +2,7 @@
 // The reference drawings of the graphics interface (data/gdi-reference): scripts of surface
 // calls on a white surface of a given size, in the default state, with every pixel that is not
 // white afterwards. The top folder holds rectangles, lines and pixels (case-NN), pens/ pens and
-// brushes.
+// brushes, text/ texts in the Liberation faces (tests/platform/text, tests/platform/qt).
 
 #include <algorithm>
 #include <cstdint>

@@ -10,10 +10,13 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/trace_replay.h"
 #include "platform/qt/qt_surface.h"
@@ -144,6 +147,50 @@ TEST_F(OnScreen, TextsLieBetweenThePixelsBeforeAndAfterThem) {
         }
         EXPECT_GT(dark, 10);
     }
+}
+
+// Texts on screen are drawn at the device's resolution by the same rules at the height scaled by
+// the device pixel ratio, from the device pixel of their reference point: exactly the pixels of
+// the same texts on an image at that height and point. A label in the frame's font on a yellow
+// cell, and a turned one.
+TEST_F(OnScreen, TextsAreDrawnAtTheDevicesResolutionByTheSameRules) {
+    Show(QSize(120, 64));
+    const auto text = [](int height, int escapement, QPoint at, const char* s) {
+        return [=](HDC dc) {
+            CFont font;
+            font.CreateFont(height, 0, escapement, escapement, 600, 0, 0, 0, ANSI_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                            VARIABLE_PITCH | FF_ROMAN, "Times New Roman");
+            const CFont* previous = SelectFont(dc, &font);
+            SetBkColor(dc, RGB(255, 255, 0));
+            TextOutA(dc, at.x(), at.y(), s, static_cast<int>(std::strlen(s)));
+            SelectFont(dc, previous);
+        };
+    };
+    const qreal ratio = m_widget.devicePixelRatioF();
+    const QRect device = DeviceBox(m_widget, m_widget.rect());
+    const auto onDevice = [&](QPoint p) {
+        return DeviceBox(m_widget, QRect(p, QSize(1, 1))).topLeft() - device.topLeft();
+    };
+    const auto scaled = [&](int height) { return static_cast<int>(std::round(height * ratio)); };
+    const QPoint label(10, 8), turned(90, 58);
+    Paint([&](HDC dc) {
+        text(12, 0, label, "-0.50 Hg")(dc);
+        text(-16, 900, turned, "1.00")(dc);
+    });
+    QImage expected(device.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QtSurface surface(&expected);
+        text(scaled(12), 0, onDevice(label), "-0.50 Hg")(surface.hdc());
+        text(scaled(-16), 900, onDevice(turned), "1.00")(surface.hdc());
+    }
+    int dark = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) dark += qGray(expected.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark, 50);
+    EXPECT_EQ(FirstDifference(ShownPixels(m_widget), expected), "");
 }
 
 }  // namespace

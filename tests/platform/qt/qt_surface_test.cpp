@@ -19,7 +19,10 @@
 #include "platform/gdi/pen.h"
 #include "platform/gdi/recording_surface.h"
 #include "platform/gdi/trace_replay.h"
+#include "platform/qt/picture_output.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_text_font.h"
+#include "platform/text/sized_font.h"
 #include "tests/platform/gdi/gdi_reference.h"
 
 namespace {
@@ -59,11 +62,12 @@ Trace ParseOrFail(const std::string& script) {
     return trace;
 }
 
-// The reference drawings: rectangles, lines and pixels, and every pen and brush.
+// The reference drawings: rectangles, lines and pixels, every pen and brush, and texts.
 std::vector<std::string> AllReferenceNames() {
     std::vector<std::string> names;
     for (int i = 0; i < kGdiReferenceCount; ++i) names.push_back(LoadGdiReference(i).name);
     for (const std::string& name : GdiReferenceNames("pens")) names.push_back(name);
+    for (const std::string& name : GdiReferenceNames("text")) names.push_back(name);
     return names;
 }
 
@@ -269,7 +273,19 @@ QRect ChangedBounds(const QImage& image, QRgb background) {
     return bounds;
 }
 
-// Texts on a grey image: the white cell shows the font's cell height and the advance.
+// The box of pixels of the colour, or an empty rectangle.
+QRect BoundsOf(const QImage& image, QRgb color) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xFF000000u) == color) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// Texts on a grey image: the white cell shows the font's cell height and the design advances
+// (the hinted glyphs of a bold text may reach beyond it).
 struct TextCase {
     const char* name;
     int height;  // 0: the surface's default font
@@ -281,15 +297,22 @@ struct TextCase {
 
 const TextCase kTextCases[] = {
     {"DefaultFont", 0, 0, 0, 16},
-    // A positive height is the cell height itself.
-    {"CellHeight18", 18, 400, 0, 18},
+    // A positive height sizes the em (round(2048 * 18 / 2268) = 16 pixels), whose cell has the
+    // face's ascent and descent rounded: 14 + 3 pixels.
+    {"CellHeight18", 18, 400, 0, 17},
     {"CellHeight12Semibold", 12, 600, 0, 12},
     // A negative height is the em size: Liberation Serif at 20 px has an 18 + 4 pixel cell.
     {"CharacterHeight20", -20, 400, 0, 22},
-    {"Turned90", 18, 400, 900, 18},
+    {"Turned90", 18, 400, 900, 17},
     // An image with a device pixel ratio is still drawn in its own pixels.
-    {"HighResolutionImage", 18, 400, 0, 18, 2},
+    {"HighResolutionImage", 18, 400, 0, 17, 2},
 };
+
+// The width of the text's cell in the surface's font, as the text rasteriser measures it.
+int CellWidth(const LogicalFont& font, std::u16string_view text) {
+    const SizedFont* sized = TextFontFor(font);
+    return sized != nullptr ? static_cast<int>(sized->CellWidth(text)) : 0;
+}
 
 TEST(QtSurface, TextCellsHaveTheFontsHeightAndTurnAboutTheReferencePoint) {
     for (const TextCase& c : kTextCases) {
@@ -305,13 +328,12 @@ TEST(QtSurface, TextCellsHaveTheFontsHeightAndTurnAboutTheReferencePoint) {
         {
             QtSurface surface(&image);
             if (c.height != 0) SelectFont(surface.hdc(), &font);
-            const QtFont mapped = *MakeQtFont(surface.CurrentFont(), &image);
-            advance = mapped.metrics.horizontalAdvance("Hello");
+            advance = CellWidth(surface.CurrentFont(), u"Hello");
             TextOutA(surface.hdc(), 50, 60, "Hello", 5);
             TextOutA(surface.hdc(), 0, 0, "Hello", 0);  // draws nothing
         }
         ASSERT_GT(advance, 20);
-        const QRect cell = ChangedBounds(image, kGrey);
+        const QRect cell = BoundsOf(image, 0xFFFFFFFFu);
         const QRect expected = c.escapement == 0 ? QRect(50, 60, advance, c.cellHeight)
                                                  : QRect(50, 60 - advance, c.cellHeight, advance);
         EXPECT_EQ(cell, expected);
@@ -366,10 +388,9 @@ TEST(QtSurface, MarkerRepeatedAfterATextOverItStaysOnTop) {
 // off the image changes nothing, however close it comes.
 TEST(QtSurface, TextsAtTheEdgesShowWhatLiesOnTheImage) {
     constexpr int kWidth = 80, kHeight = 50;
-    QImage probe(1, 1, QImage::Format_RGB32);
-    const QtFont mapped = *MakeQtFont(Surface::DefaultFont().GetLogicalFont(), &probe);
-    const int advance = mapped.metrics.horizontalAdvance("WWW");
-    const int cell = mapped.cellHeight;
+    const LogicalFont& font = Surface::DefaultFont().GetLogicalFont();
+    const int advance = CellWidth(font, u"WWW");
+    const int cell = TextFontFor(font)->CellHeight();
     ASSERT_GT(cell, 4);
     struct Case {
         const char* name;
@@ -554,19 +575,17 @@ TEST(QtSurface, WideTextsDrawTheirUnicodeCharacters) {
     {
         QtSurface surface(&image);
         SelectFont(surface.hdc(), &font);
-        const QtFont mapped = *MakeQtFont(surface.CurrentFont(), &image);
-        advance = mapped.metrics.horizontalAdvance(
-            QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+        advance = CellWidth(surface.CurrentFont(), text);
         TextOutW(surface.hdc(), 10, 10, text.data(), static_cast<int>(text.size()));
         TextOutW(surface.hdc(), 0, 0, text.data(), 0);  // draws nothing
         SIZE extent{};
         ASSERT_EQ(GetTextExtentPoint32W(surface.hdc(), text.data(), static_cast<int>(text.size()),
                                         &extent),
                   TRUE);
-        EXPECT_EQ(extent, (SIZE{advance, 18}));  // the cell the text fills
+        EXPECT_EQ(extent, (SIZE{advance, 17}));  // the cell the text fills
     }
     EXPECT_GT(advance, 40);
-    EXPECT_EQ(ChangedBounds(image, kGrey), QRect(10, 10, advance, 18));
+    EXPECT_EQ(ChangedBounds(image, kGrey), QRect(10, 10, advance, 17));
 }
 
 // A clip limits texts as it limits everything else, on images and on vector devices.
@@ -666,6 +685,42 @@ TEST(QtSurface, VectorDevicesDrawPensAndBrushes) {
     }
     EXPECT_EQ(ChangedBounds(image.copy(26, 16, 12, 12), kGrey), QRect(4, 4, 3, 3));
     EXPECT_EQ(image.pixel(31, 21), 0xFF00A000u);
+}
+
+}  // namespace
+
+namespace {
+
+// An SVG names each text's family so that other programs show the same faces: the Liberation
+// family of the face, then a generic one; never the program's own family names, which only the
+// program has. (A PDF carries the glyphs themselves.)
+TEST(QtSurface, SvgTextsNameTheFontsOwnFamilyThenAGenericOne) {
+    const struct {
+        const char* face;
+        const char* family;
+    } cases[] = {{"Times New Roman", "Liberation Serif, serif"},
+                 {"Arial", "Liberation Sans, sans-serif"},
+                 {"Courier New", "Liberation Mono, monospace"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        PictureSettings settings;
+        settings.format = PictureSettings::Format::kSvg;
+        settings.size = QSize(80, 40);
+        QByteArray svg;
+        CFont font;
+        font.CreateFont(16, 0, 0, 0, 700, 1, 0, 0, 0, 0, 0, 2, 0, c.face);
+        ASSERT_EQ(EncodePicture(
+                      settings,
+                      [&](HDC dc) {
+                          SelectFont(dc, &font);
+                          TextOutA(dc, 2, 2, "Hg", 2);
+                          SelectFont(dc, &Surface::DefaultFont());
+                      },
+                      &svg),
+                  PictureResult::kWritten);
+        EXPECT_TRUE(svg.contains(QByteArray("font-family=\"") + c.family + "\"")) << svg.data();
+        EXPECT_FALSE(svg.contains("Korrin")) << svg.data();
+    }
 }
 
 }  // namespace
