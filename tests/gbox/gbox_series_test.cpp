@@ -26,18 +26,43 @@ void PlotPerPoint(HDC hdc, GBox& box, const std::vector<double>& x, const std::v
                   const SeriesStyle& style) {
     const size_t n = std::min(x.size(), y.size());
     if (n == 0) return;
+    if (style.clip) {
+        const RECT r = box.GetPixelRect();
+        SaveDC(hdc);
+        IntersectClipRect(hdc, std::min(r.left, r.right), std::min(r.top, r.bottom),
+                          std::max(r.left, r.right) + 1, std::max(r.top, r.bottom) + 1);
+    }
+    // With clipping, a point the axes cannot map breaks the line.
+    const auto mappable = [&](size_t i) {
+        return std::isfinite(x[i]) && std::isfinite(y[i]) && box.XAxis().Admits(x[i]) &&
+               box.YAxis().Admits(y[i]);
+    };
     if (style.line.shown) {
         CPen pen;
         pen.CreatePen(style.line.style, style.line.width, style.line.color);
         const CPen* previous = SelectPen(hdc, &pen);
         box.MoveToWorld(x[0], y[0]);
-        for (size_t i = 1; i < n; ++i) box.LineToWorld(hdc, x[i], y[i], 1);
+        bool broken = style.clip && !mappable(0);
+        for (size_t i = 1; i < n; ++i) {
+            if (!style.clip) {
+                box.LineToWorld(hdc, x[i], y[i], 1);
+            } else if (!mappable(i)) {
+                broken = true;
+            } else if (broken) {
+                box.MoveToWorld(x[i], y[i]);
+                broken = false;
+            } else {
+                box.LineToWorld(hdc, x[i], y[i], 0);
+            }
+        }
         SelectPen(hdc, previous);
     }
-    if (style.marker.halfSize < 0) return;
-    for (size_t i = 0; i < n; ++i) {
-        box.PlotMarker(hdc, x[i], y[i], style.marker.halfSize, style.marker.color, 1);
+    if (style.marker.halfSize >= 0) {
+        for (size_t i = 0; i < n; ++i) {
+            box.PlotMarker(hdc, x[i], y[i], style.marker.halfSize, style.marker.color, 1);
+        }
     }
+    if (style.clip) RestoreDC(hdc, -1);
 }
 
 struct Drawn {
@@ -90,7 +115,8 @@ std::vector<double> RandomValues(std::mt19937& rng, size_t n, double lo, double 
 }
 
 // In every pen: one pixel or wider (whose lines of no length are round dots), solid, dashed,
-// dotted and PS_NULL.
+// dotted and PS_NULL; a third of them clipped at the frame, with segments that enter, leave and
+// cross the window and points far beyond it.
 TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
     std::mt19937 rng(20240611);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -137,6 +163,7 @@ TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
                               penStyles[static_cast<size_t>(trial) % std::size(penStyles)])
                 .WithMarkers(halfSizes[(trial / 3) % 4], RGB(static_cast<BYTE>(trial), 40, 200));
         style.line.shown = unit(rng) < 0.7;
+        style.clip = trial % 3 == 1;
 
         const Drawn expected = DrawOnImage(
             width, height, box, [&](HDC hdc, GBox& b) { PlotPerPoint(hdc, b, x, y, style); });
@@ -217,6 +244,37 @@ TEST(PlotSeries, LeavesOutWhatChangesNoPixel) {
         RecordingSurface surface;
         PlotSeries(surface.hdc(), box, c.x, c.y, c.style);
         EXPECT_EQ(surface.lines(), c.calls);
+    }
+}
+
+// Zoomed in on a zigzag (0,0) (1,10) (2,0) (3,10) (4,0) shown in y -1..5: without clipping only
+// the points at 0 are inside and the line is flat; clipped, each segment is drawn where it
+// crosses the window, up to its top edge, and nothing outside the frame.
+TEST(PlotSeries, ClippedSegmentsCrossTheWindow) {
+    GBox box;
+    box.m_roundScales = 0;
+    box.SetWorld(0.0, -1.0, 4.0, 5.0);
+    box.SetScreenPercent(10, 10, 90, 90);
+    box.Layout(RECT{0, 0, 100, 100});
+    const RECT frame = box.GetPixelRect();  // 10, 10, 90, 90
+    const std::vector<double> x{0, 1, 2, 3, 4}, y{0, 10, 0, 10, 0};
+    for (const bool clip : {false, true}) {
+        SCOPED_TRACE(clip ? "clipped" : "range-checked");
+        const SeriesStyle style = clip ? SeriesStyle().Clipped() : SeriesStyle();
+        const Drawn d =
+            DrawOnImage(100, 100, box, [&](HDC hdc, GBox& b) { PlotSeries(hdc, b, x, y, style); });
+        int above = 0, outside = 0;
+        for (int py = 0; py < 100; ++py) {
+            for (int px = 0; px < 100; ++px) {
+                if (d.pixels[static_cast<size_t>(py * 100 + px)] != 0xFF000000u) continue;
+                if (py < 50) ++above;
+                if (px < frame.left || px > frame.right || py < frame.top || py > frame.bottom) {
+                    ++outside;
+                }
+            }
+        }
+        EXPECT_EQ(above > 0, clip);
+        EXPECT_EQ(outside, 0);
     }
 }
 
