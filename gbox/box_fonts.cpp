@@ -6,7 +6,7 @@ BoxFontSelection::~BoxFontSelection() {
 
 void BoxFontSelection::Select(const BoxFont& font) {
     if (m_original != nullptr) SelectFont(m_hdc, m_original);
-    GBox::MakeFont(font.height, font.weightHundreds, font.italic, 0, m_font);
+    GBox::MakeFont(font.height, font.weightHundreds, font.italic, font.vertical, m_font);
     const CFont* previous = SelectFont(m_hdc, &m_font);
     if (m_original == nullptr) m_original = previous;
 }

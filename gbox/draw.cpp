@@ -54,6 +54,10 @@ void GBox::DrawFrame(HDC hdc) const {
     }
     Rectangle(hdc, left, top, right, bottom);
     if (!m_showTicks) return;
+    if (m_niceTicks) {
+        DrawNiceTicks(hdc, left, top, right, bottom);
+        return;
+    }
 
     const bool xTicks = m_xTicks > 0 && m_xTicks <= TickLimit(int64_t{right} - left);
     const bool yTicks = m_yTicks > 0 && m_yTicks <= TickLimit(int64_t{bottom} - top);

@@ -151,6 +151,15 @@ void GBox::Layout(RECT client) {
     m_yOffset = y.offset;
 }
 
+void GBox::LayoutFrame(RECT frame) {
+    const AxisMap x = AxisMap::Fit(frame.left, frame.right, m_xMin, m_xMax, m_xAxisScale);
+    const AxisMap y = AxisMap::Fit(frame.bottom, frame.top, m_yMin, m_yMax, m_yAxisScale);
+    m_xScale = x.scale;
+    m_xOffset = x.offset;
+    m_yScale = y.scale;
+    m_yOffset = y.offset;
+}
+
 RECT GBox::GetPixelRect() const {
     if (!m_visible) return RECT{0, 0, 0, 0};
     const POINT topLeft = WorldToPixel(m_xMin, m_yMax, 0);

@@ -11,6 +11,7 @@
 
 #include "gbox/axis.h"
 #include "gbox/pixel.h"
+#include "gbox/ticks.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text.h"
 #include "platform/gdi/types.h"
@@ -84,6 +85,11 @@ public:
     // finite, gets scale 0: every world value maps to the box's left (x) or bottom (y) edge.
     // The mapping is therefore always finite. Works the same for an invisible box.
     void Layout(RECT client);
+    // Places the box on the pixel rectangle itself, edges as GetPixelRect gives them (left and
+    // top take xMin and yMax, right and bottom xMax and yMin), instead of by the percentages:
+    // for a caller that works its margins out in pixels (the widget, from its texts). The
+    // mapping is then Layout's for those edges.
+    void LayoutFrame(RECT frame);
 
     // The pixel of a world point, each coordinate RoundToPixel(v * scale - offset). Gives (0, 0)
     // when the box is invisible, or when rangeCheck is nonzero and the point lies outside the
@@ -153,6 +159,26 @@ public:
     // The largest tick count an edge of that many pixels draws: its length, but at least 4096
     // (a few thousand calls cost nothing) and at most 32768 (twice the largest window).
     static int64_t TickLimit(int64_t edgePixels);
+
+    // --- Round ticks (gbox/ticks.h), off unless set ----------------------------------------
+    // With nice ticks on, DrawFrame draws, instead of the tick counts and decimals of SetTicks,
+    // round major ticks at values that fit (labelled, as many as fit by the labels' extents in
+    // the font selected into the surface) and minor ticks between them, worked out anew from
+    // the window at every draw. Tick lengths are the percentages of SetTicks, in pixels of the
+    // other axis's extent (minor ones 0.7 of that). An x label is centred under its tick's tip
+    // with 2 pixels between; a y label ends 3 pixels left of its tip, centred on it. A window
+    // that cannot be shown gets no ticks.
+    void SetNiceTicks(bool on) { m_niceTicks = on; }
+    bool NiceTicks() const { return m_niceTicks; }
+    // The length of a major round tick in pixels: pct percent of the other axis's extent
+    // (extent 400 at 1 percent gives 4), a minor one 0.7 of that, rounded to the nearest pixel.
+    static int64_t NiceTickPixels(int64_t extent, int pct, bool major = true);
+    // The round ticks of each axis for the current mapping, labels measured on the surface.
+    AxisTicks XTicks(HDC hdc) const;
+    AxisTicks YTicks(HDC hdc) const;
+    // Lines across the frame's inside at the major round ticks, in the surface's pen, leaving
+    // the frame's own edges alone: a grid, drawn after the frame and before the data.
+    void DrawGrid(HDC hdc) const;
 
     // --- Plotting primitives and annotations ----------------------------------------------
     // World coordinates, the mapping of the last Layout. With rangeCheck nonzero a point
@@ -238,6 +264,10 @@ private:
     int m_yDigits;     // Decimals of the y labels.
     AxisScale m_xAxisScale = AxisScale::kLinear;
     AxisScale m_yAxisScale = AxisScale::kLinear;
+    bool m_niceTicks = false;
+
+    // DrawFrame's ticks and labels with nice ticks on, on the frame's pixel edges.
+    void DrawNiceTicks(HDC hdc, int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 };
 
 // The mapping and the per-point plotting calls live here, so that plotting loops compile them
