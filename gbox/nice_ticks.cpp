@@ -37,15 +37,15 @@ AxisTicks GBox::YTicks(HDC hdc) const {
                        [hdc](const std::string& label) { return Extent(hdc, label).cy; });
 }
 
-void GBox::DrawNiceTicks(HDC hdc, int32_t left, int32_t top, int32_t right,
-                         int32_t bottom) const {
+void GBox::DrawNiceTicks(HDC hdc, int32_t left, int32_t top, int32_t right, int32_t bottom) const {
     const AxisTicks xTicks = XTicks(hdc);
     const AxisTicks yTicks = YTicks(hdc);
     const int64_t height = int64_t{bottom} - top, width = int64_t{right} - left;
     const AxisMap xAxis = XAxis(), yAxis = YAxis();
     const auto xTick = [&](double x, bool major) {
         const int32_t column = xAxis.Pixel(x);
-        Line(hdc, column, bottom, column, OffsetPixel(bottom, NiceTickPixels(height, m_xTickPct, major)));
+        Line(hdc, column, bottom, column,
+             OffsetPixel(bottom, NiceTickPixels(height, m_xTickPct, major)));
     };
     const auto yTick = [&](double y, bool major) {
         const int32_t row = yAxis.Pixel(y);
@@ -77,8 +77,10 @@ void GBox::DrawNiceTicks(HDC hdc, int32_t left, int32_t top, int32_t right,
 void GBox::DrawGrid(HDC hdc) const {
     if (!m_visible || !m_niceTicks) return;
     const RECT frame = GetPixelRect();
-    const int32_t left = std::min(frame.left, frame.right), right = std::max(frame.left, frame.right);
-    const int32_t top = std::min(frame.top, frame.bottom), bottom = std::max(frame.top, frame.bottom);
+    const int32_t left = std::min(frame.left, frame.right),
+                  right = std::max(frame.left, frame.right);
+    const int32_t top = std::min(frame.top, frame.bottom),
+                  bottom = std::max(frame.top, frame.bottom);
     // Inside the frame's outline, which covers columns left..right - 1 and rows top..bottom - 1.
     for (const double x : XTicks(hdc).majors) {
         const int32_t column = XAxis().Pixel(x);

@@ -102,14 +102,18 @@ RECT FrameIn(SIZE client, const Margins& m) {
 RECT LayOutPlot(HDC hdc, GBox& box, SIZE client, const PlotTexts& texts) {
     box.SetNiceTicks(true);
     const TextHeights h = MeasureTexts(hdc, texts);
-    // A first frame from a guess of the margins, then the margins of its labels, twice.
-    Margins m{48, h.title > 0 ? h.title + 6 : 8, 12, 28 + (h.xTitle > 0 ? h.xTitle + 4 : 0)};
-    Margins widest{0, 0, 0, 0};
-    for (int pass = 0; pass < 2; ++pass) {
-        const Margins next = MarginsOf(hdc, box, FrameIn(client, m), h);
+    // A first frame from a guess of the margins, then the margins its labels need, until they
+    // fit the frame they were measured on. The margins only grow, so a few passes settle them;
+    // the ticks of the last frame measured are the ticks drawn.
+    Margins widest{48, h.title > 0 ? h.title + 6 : 8, 12, 28 + (h.xTitle > 0 ? h.xTitle + 4 : 0)};
+    for (int pass = 0; pass < 4; ++pass) {
+        const Margins next = MarginsOf(hdc, box, FrameIn(client, widest), h);
+        if (next.left <= widest.left && next.top <= widest.top && next.right <= widest.right &&
+            next.bottom <= widest.bottom) {
+            break;
+        }
         widest = Margins{std::max(widest.left, next.left), std::max(widest.top, next.top),
                          std::max(widest.right, next.right), std::max(widest.bottom, next.bottom)};
-        m = widest;
     }
     const RECT frame = FrameIn(client, widest);
     box.LayoutFrame(frame);
@@ -149,8 +153,8 @@ void DrawPlotTitles(HDC hdc, const GBox& box, SIZE client, const PlotTexts& text
         fonts.Select(kAxisTitleFont);
         const SIZE s = ExtentW(hdc, texts.yTitle);
         fonts.Select(kVerticalAxisTitleFont);
-        const int64_t y = std::clamp<int64_t>(centreY + s.cx / 2, std::min<int64_t>(s.cx, client.cy),
-                                              client.cy);
+        const int64_t y =
+            std::clamp<int64_t>(centreY + s.cx / 2, std::min<int64_t>(s.cx, client.cy), client.cy);
         TextOutW(hdc, 4, static_cast<int>(y), texts.yTitle.data(),
                  static_cast<int>(texts.yTitle.size()));
     }

@@ -12,6 +12,8 @@
 #include <limits>
 
 #include "gbox/box_fonts.h"
+#include "gbox/legend.h"
+#include "gbox/plot_layout.h"
 #include "gbox/series.h"
 #include "platform/gdi/gdi.h"
 #include "platform/qt/picture_output.h"
@@ -33,6 +35,7 @@ struct GBoxWidget::Series {
     std::vector<double> x;
     std::vector<double> y;
     SeriesStyle style;
+    QString name;
 };
 
 struct GBoxWidget::Drag {
@@ -58,6 +61,8 @@ size_t PointCount(const char* what, std::span<const double> x, std::span<const d
 
 GBoxWidget::GBoxWidget(QWidget* parent)
     : QWidget(parent), m_home(GetWindow(m_box)), m_shown(m_home) {
+    m_box.m_title = "";  // the widget's own title is empty unless set
+    m_box.SetNiceTicks(true);
     setFocusPolicy(Qt::StrongFocus);
     // Every paint sets every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,12 +75,68 @@ const GBox& GBoxWidget::box() const { return m_box; }
 
 int GBoxWidget::addSeries(std::span<const double> x, std::span<const double> y,
                           const SeriesStyle& style) {
+    return addSeries(QString(), x, y, style);
+}
+
+int GBoxWidget::addSeries(const QString& name, std::span<const double> x, std::span<const double> y,
+                          const SeriesStyle& style) {
     const size_t n = PointCount("addSeries", x, y);
     const std::span<const double> xs = x.first(n), ys = y.first(n);
     m_series.push_back(Series{m_nextId, std::vector<double>(xs.begin(), xs.end()),
-                              std::vector<double>(ys.begin(), ys.end()), style});
+                              std::vector<double>(ys.begin(), ys.end()), style, name});
     update();
     return m_nextId++;
+}
+
+void GBoxWidget::setTitle(const QString& title) {
+    m_title = title;
+    m_box.m_title = ToCString(title);  // for the box's own calls (its caption)
+    m_shown = GetWindow(m_box);
+    update();
+}
+
+void GBoxWidget::setAxisTitles(const QString& x, const QString& y) {
+    m_xTitle = x;
+    m_yTitle = y;
+    update();
+}
+
+void GBoxWidget::setAxisScales(AxisScale x, AxisScale y) {
+    m_box.SetAxisScales(x, y);
+    Prepare();
+    WorldWindow window = GetWindow(m_box);
+    // A window the new scales cannot show: a decade to start with, until there is data.
+    if (!IsShowable(window.x, x)) window.x = AxisRange{1.0, 10.0};
+    if (!IsShowable(window.y, y)) window.y = AxisRange{1.0, 10.0};
+    m_home = window;
+    Show(window);
+    if (!m_series.empty()) fitToData();
+    update();
+}
+
+void GBoxWidget::setGridVisible(bool visible) {
+    m_grid = visible;
+    update();
+}
+
+void GBoxWidget::setLegendCorner(Qt::Corner corner) {
+    m_legendCorner = corner;
+    update();
+}
+
+void GBoxWidget::setLegendVisible(bool visible) {
+    m_legend = visible;
+    update();
+}
+
+void GBoxWidget::setSeriesClipping(bool clip) {
+    m_clip = clip;
+    update();
+}
+
+PlotTexts GBoxWidget::Texts() const {
+    const QString title = m_title.isEmpty() ? ToQString(m_box.m_title) : m_title;
+    return PlotTexts{title.toStdU16String(), m_xTitle.toStdU16String(), m_yTitle.toStdU16String()};
 }
 
 SeriesStyle GBoxWidget::lineStyle(const QColor& color, int width, int penStyle) {
@@ -108,16 +169,20 @@ void GBoxWidget::fitToData() {
     Prepare();
     constexpr double kInf = std::numeric_limits<double>::infinity();
     WorldWindow bounds{{kInf, -kInf}, {kInf, -kInf}};
+    const AxisScale xScale = m_box.XAxisScale(), yScale = m_box.YAxisScale();
+    const auto onAxis = [](double v, AxisScale scale) {
+        return std::isfinite(v) && (scale == AxisScale::kLinear || v > 0.0);
+    };
     for (const Series& s : m_series) {
         for (size_t i = 0; i < s.x.size(); ++i) {
-            if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) continue;
+            if (!onAxis(s.x[i], xScale) || !onAxis(s.y[i], yScale)) continue;
             bounds.x = AxisRange{std::min(bounds.x.min, s.x[i]), std::max(bounds.x.max, s.x[i])};
             bounds.y = AxisRange{std::min(bounds.y.min, s.y[i]), std::max(bounds.y.max, s.y[i])};
         }
     }
     if (!(bounds.x.min <= bounds.x.max)) return;  // no point with finite coordinates
-    m_home = WorldWindow{FitRange(m_box, bounds.x.min, bounds.x.max),
-                         FitRange(m_box, bounds.y.min, bounds.y.max)};
+    m_home = WorldWindow{FitRange(m_box, bounds.x.min, bounds.x.max, xScale),
+                         FitRange(m_box, bounds.y.min, bounds.y.max, yScale)};
     Show(m_home);
 }
 
@@ -134,22 +199,43 @@ void GBoxWidget::Prepare() {
         m_home = now;
         m_shown = now;
     }
-    m_box.Layout(RECT{0, 0, width(), height()});
+    LayOut();
+}
+
+void GBoxWidget::LayOut() {
+    // The frame from the texts, measured at the widget's own pixels: the same as a paint at a
+    // device pixel ratio of 1 lays it out.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QtSurface surface(&probe);
+    LayOutOn(surface.hdc(), m_box, size());
+}
+
+void GBoxWidget::LayOutOn(HDC hdc, GBox& box, QSize size) const {
+    if (m_frameLayout == FrameLayout::kFromTexts) {
+        LayOutPlot(hdc, box, SIZE{size.width(), size.height()}, Texts());
+    } else {
+        box.Layout(RECT{0, 0, size.width(), size.height()});
+    }
+}
+
+void GBoxWidget::setFrameLayout(FrameLayout layout) {
+    m_frameLayout = layout;
+    update();
 }
 
 void GBoxWidget::Show(const WorldWindow& window) {
     m_shown = window;
     if (window == GetWindow(m_box)) return;
     SetWindowExactly(m_box, window);
-    m_box.Layout(RECT{0, 0, width(), height()});
+    LayOut();
     update();
     emit viewChanged(window.x.min, window.y.min, window.x.max, window.y.max);
 }
 
 void GBoxWidget::Zoom(double x, double y, double factor, bool xAxis, bool yAxis) {
     WorldWindow window = GetWindow(m_box);
-    if (xAxis) window.x = ZoomRange(window.x, x, factor);
-    if (yAxis) window.y = ZoomRange(window.y, y, factor);
+    if (xAxis) window.x = ZoomRange(window.x, x, factor, m_box.XAxisScale());
+    if (yAxis) window.y = ZoomRange(window.y, y, factor, m_box.YAxisScale());
     Show(window);
 }
 
@@ -157,22 +243,47 @@ void GBoxWidget::PanTo(QPoint at) {
     // From the press, so the world point under the press pixel follows the cursor exactly: a
     // column further right is xScale further left in the world.
     WorldWindow window = m_drag->window;
-    window.x = PanRange(window.x, -(at.x() - m_drag->press.x()) / m_drag->mapping.xScale);
-    window.y = PanRange(window.y, -(at.y() - m_drag->press.y()) / m_drag->mapping.yScale);
+    // On the axes' own scales: a pixel is 1 / scale of a world unit, or of a decade.
+    window.x = PanRange(window.x, -(at.x() - m_drag->press.x()) / m_drag->mapping.xScale,
+                        m_box.XAxisScale());
+    window.y = PanRange(window.y, -(at.y() - m_drag->press.y()) / m_drag->mapping.yScale,
+                        m_box.YAxisScale());
     Show(window);
 }
 
 void GBoxWidget::Paint(HDC hdc, GBox& box, QSize size) const {
     SetPixelBlock(hdc, 0, 0, size.width() - 1, size.height() - 1, RGB(255, 255, 255));
-    box.Layout(RECT{0, 0, size.width(), size.height()});
+    const PlotTexts texts = Texts();
+    const SIZE client{size.width(), size.height()};
+    LayOutOn(hdc, box, size);
     {
         BoxFontSelection fonts(hdc);
         fonts.Select(kFrameFont);
         box.DrawFrame(hdc);
-        fonts.Select(kTitleFont);
-        box.DrawTitle(hdc);
     }
-    for (const Series& s : m_series) PlotSeries(hdc, box, s.x, s.y, s.style);
+    if (m_grid) {
+        CPen light;
+        light.CreatePen(PS_SOLID, 1, RGB(224, 224, 224));
+        const CPen* previous = SelectPen(hdc, &light);
+        box.DrawGrid(hdc);
+        SelectPen(hdc, previous);
+    }
+    std::vector<LegendEntry> legend;
+    for (const Series& s : m_series) {
+        SeriesStyle style = s.style;
+        style.clip = style.clip || m_clip;
+        PlotSeries(hdc, box, s.x, s.y, style);
+        if (m_legend) legend.push_back(LegendEntry{s.name.toStdU16String(), style});
+    }
+    if (m_legend) {
+        const LegendCorner corner =
+            m_legendCorner == Qt::TopLeftCorner       ? LegendCorner::kTopLeft
+            : m_legendCorner == Qt::BottomLeftCorner  ? LegendCorner::kBottomLeft
+            : m_legendCorner == Qt::BottomRightCorner ? LegendCorner::kBottomRight
+                                                      : LegendCorner::kTopRight;
+        DrawLegend(hdc, box, legend, corner);
+    }
+    DrawPlotTitles(hdc, box, client, texts);
 }
 
 void GBoxWidget::paintEvent(QPaintEvent*) {
@@ -266,8 +377,8 @@ void GBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
     m_box.PixelToWorld(press.x(), press.y(), &x0, &y0);
     m_box.PixelToWorld(at.x(), at.y(), &x1, &y1);
     WorldWindow window = GetWindow(m_box);
-    window.x = SpanRange(window.x, x0, x1);
-    window.y = SpanRange(window.y, y0, y1);
+    window.x = SpanRange(window.x, x0, x1, m_box.XAxisScale());
+    window.y = SpanRange(window.y, y0, y1, m_box.YAxisScale());
     Show(window);
 }
 
@@ -283,12 +394,16 @@ void GBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void GBoxWidget::keyPressEvent(QKeyEvent* event) {
     Prepare();
     const WorldWindow window = GetWindow(m_box);
-    const double tenthX = (window.x.max - window.x.min) / 10;
-    const double tenthY = (window.y.max - window.y.min) / 10;
-    const double centreX = window.x.min / 2 + window.x.max / 2;
-    const double centreY = window.y.min / 2 + window.y.max / 2;
+    // A tenth of the window and its centre, on the axes' own scales.
+    const AxisMap xAxis = m_box.XAxis(), yAxis = m_box.YAxis();
+    const double uxMin = xAxis.ToAxis(window.x.min), uxMax = xAxis.ToAxis(window.x.max);
+    const double uyMin = yAxis.ToAxis(window.y.min), uyMax = yAxis.ToAxis(window.y.max);
+    const double tenthX = (uxMax - uxMin) / 10;
+    const double tenthY = (uyMax - uyMin) / 10;
+    const double centreX = xAxis.FromAxis(uxMin / 2 + uxMax / 2);
+    const double centreY = yAxis.FromAxis(uyMin / 2 + uyMax / 2);
     auto pan = [&](double dx, double dy) {
-        Show(WorldWindow{PanRange(window.x, dx), PanRange(window.y, dy)});
+        Show(WorldWindow{PanRange(window.x, dx, xAxis.kind), PanRange(window.y, dy, yAxis.kind)});
     };
     switch (event->key()) {
         case Qt::Key_Plus:

@@ -2,14 +2,21 @@
 // GBoxWidget: a Qt widget that shows a graph box with data series, zooms and pans with the mouse
 // and the keys, reports clicks in world coordinates and saves its picture.
 //
-// Picture. Every paint lays the box out in the widget's rectangle (all of it: set the box's
-// screen percentages for margins) on white, draws the frame, ticks and labels in the frame font
-// and then the title in the title font (gbox/box_fonts.h: the fonts of the demo view), and then
-// each series in the order added, exactly as these GBox calls draw it (gbox/series.h):
+// Picture. Every paint fills the widget with white and lays the box out in it: by default the
+// frame takes all the room its texts leave (gbox/plot_layout.h: the title above, the x labels
+// and the x axis' title below, the y labels and the upright y axis' title on the left), or by
+// the box's screen percentages (setFrameLayout). Then, in this order: the frame, its ticks and
+// labels in the frame font (gbox/box_fonts.h); the grid, light grey lines at the major ticks;
+// each series in the order added, exactly as these GBox calls draw it (gbox/series.h), clipped
+// at the frame (setSeriesClipping):
 //   with line.shown:           MoveToWorld to its first point, LineToWorld (range check on) to
 //                              each next one, in the series' pen (line.style, .width, .color);
 //   with marker.halfSize >= 0: then PlotMarker (range check on) at every point in its colour,
-//                              so markers lie on top of the line.
+//                              so markers lie on top of the line;
+// the legend (gbox/legend.h) in a corner of the frame, a row per named series; and the titles.
+// Without a title set here the box's own 8-bit title (box().m_title, empty at first) takes its
+// place. The ticks are the box's nice ticks (GBox::SetNiceTicks): round values, as many
+// as fit without their labels touching, recomputed for every window.
 // Calls that would change no pixel are left out, so a series of a million points costs about
 // the mapping of its points. The picture is drawn straight onto the widget's pixels on screen
 // (platform/qt/qt_surface.h): at a device pixel ratio of 2 each of its pixels is a 2 x 2 block
@@ -72,6 +79,7 @@
 #include <vector>
 
 #include "gbox/gbox.h"
+#include "gbox/plot_layout.h"
 #include "gbox/series.h"
 #include "widget/world_window.h"
 
@@ -90,9 +98,48 @@ public:
     const GBox& box() const;
 
     // Adds a series (a copy of the points) drawn after those added before, in the style
-    // (gbox/series.h; the default is a one-pixel black line); returns its id.
+    // (gbox/series.h; the default is a one-pixel black line); returns its id. A series with a
+    // name has a row in the legend.
     int addSeries(std::span<const double> x, std::span<const double> y,
                   const SeriesStyle& style = {});
+    int addSeries(const QString& name, std::span<const double> x, std::span<const double> y,
+                  const SeriesStyle& style = {});
+
+    // The texts around the frame, any Unicode text the font has: the title above it, the axes'
+    // titles under the x labels and, running upward, left of the y labels. Empty by default
+    // (then a title set through box() is shown, as the box's 8-bit text).
+    void setTitle(const QString& title);
+    QString title() const { return m_title; }
+    void setAxisTitles(const QString& x, const QString& y);
+    QString xAxisTitle() const { return m_xTitle; }
+    QString yAxisTitle() const { return m_yTitle; }
+
+    // Linear or logarithmic axes (gbox/axis.h), linear by default. A logarithmic axis shows
+    // only values above 0; zoom and pan work on its logarithms (about the cursor still), and
+    // fitToData fits the positive values. Setting a scale fits the window to the data again.
+    void setAxisScales(AxisScale x, AxisScale y);
+
+    // How the frame is placed: from its texts (the default: margins from the extents of the
+    // labels and titles, gbox/plot_layout.h, so the frame fills the widget), or by the box's
+    // screen percentages (box().SetScreenPercent), as the box itself places it.
+    enum class FrameLayout { kFromTexts, kScreenPercent };
+    void setFrameLayout(FrameLayout layout);
+    FrameLayout frameLayout() const { return m_frameLayout; }
+
+    // Lines at the major ticks across the frame, behind the data (on by default).
+    void setGridVisible(bool visible);
+    bool isGridVisible() const { return m_grid; }
+    // The legend's corner of the frame (top right by default), and whether it is shown at all;
+    // it has a row for each series with a name, and none without.
+    void setLegendCorner(Qt::Corner corner);
+    Qt::Corner legendCorner() const { return m_legendCorner; }
+    void setLegendVisible(bool visible);
+    bool isLegendVisible() const { return m_legend; }
+    // Whether the series are clipped at the frame (on by default), whatever their styles say:
+    // segments that enter, leave or cross the window are drawn where they cross it, and nothing
+    // of a series lies outside the frame.
+    void setSeriesClipping(bool clip);
+    bool seriesClipping() const { return m_clip; }
 
     // Series styles from Qt colours (opaque: alpha is not used): a line in that pen, and
     // markers without a line. lineStyle(Qt::blue, 2).WithMarkers(1, ToColorRef(Qt::red)) has
@@ -134,9 +181,16 @@ private:
     struct Series;
     struct Drag;
 
-    // The box laid out in the widget's rectangle, after taking a window the program set as the
-    // new home window: every event's conversion starts here.
+    // The box laid out in the widget's rectangle (its frame from its texts, measured on a
+    // surface of the widget's kind), after taking a window the program set as the new home
+    // window: every event's conversion starts here.
     void Prepare();
+    // The texts around the frame.
+    PlotTexts Texts() const;
+    // The box laid out in the widget's size (its frame layout), on a surface of that size or
+    // measured on an image when none is given.
+    void LayOut();
+    void LayOutOn(HDC hdc, GBox& box, QSize size) const;
     // The picture of the box and the series on a surface of that size, the box laid out in it.
     void Paint(HDC hdc, GBox& box, QSize size) const;
     // Moves the window of the drag's press so that its press pixel lies under `at`.
@@ -147,6 +201,12 @@ private:
     void Show(const WorldWindow& window);
 
     GBox m_box;
+    QString m_title, m_xTitle, m_yTitle;
+    bool m_grid = true;
+    bool m_legend = true;
+    bool m_clip = true;
+    FrameLayout m_frameLayout = FrameLayout::kFromTexts;
+    Qt::Corner m_legendCorner = Qt::TopRightCorner;
     std::vector<Series> m_series;
     int m_nextId = 0;
     WorldWindow m_home;   // where resetView goes

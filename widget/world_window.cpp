@@ -30,32 +30,77 @@ double NarrowestWidth(const AxisRange& r) {
     return std::max(kRelativeResolution * magnitude, kNarrowestAbsolute);
 }
 
-bool IsShowable(const AxisRange& r) {
+namespace {
+
+bool IsShowableLinear(const AxisRange& r) {
     if (!std::isfinite(r.min) || !std::isfinite(r.max) || !(r.min < r.max)) return false;
     const double width = r.max - r.min;
     return std::isfinite(width) && width >= NarrowestWidth(r);
 }
 
-AxisRange ZoomRange(const AxisRange& r, double anchor, double factor) {
-    if (!IsShowable(r) || !std::isfinite(anchor) || !std::isfinite(factor) || !(factor > 0.0)) {
+// A range on a logarithmic axis as the range of its logarithms, and back.
+AxisRange Logarithms(const AxisRange& r) { return AxisRange{std::log10(r.min), std::log10(r.max)}; }
+AxisRange Powers(const AxisRange& r) {
+    return AxisRange{std::pow(10.0, r.min), std::pow(10.0, r.max)};
+}
+
+// The operation on the axis's own scale: f of the range itself, or of its logarithms.
+template <class F>
+AxisRange OnScale(const AxisRange& r, AxisScale kind, F f) {
+    if (kind == AxisScale::kLinear) return f(r);
+    if (!IsShowable(r, kind)) return r;
+    const AxisRange result = Powers(f(Logarithms(r)));
+    return IsShowable(result, kind) ? result : r;
+}
+
+AxisRange ZoomLinear(const AxisRange& r, double anchor, double factor) {
+    if (!IsShowableLinear(r) || !std::isfinite(anchor) || !std::isfinite(factor) ||
+        !(factor > 0.0)) {
         return r;
     }
     const AxisRange zoomed{anchor - (anchor - r.min) / factor, anchor + (r.max - anchor) / factor};
-    return IsShowable(zoomed) ? zoomed : r;
+    return IsShowableLinear(zoomed) ? zoomed : r;
 }
 
-AxisRange PanRange(const AxisRange& r, double delta) {
-    if (!IsShowable(r)) return r;
+AxisRange PanLinear(const AxisRange& r, double delta) {
+    if (!IsShowableLinear(r)) return r;
     const AxisRange moved{r.min + delta, r.max + delta};
-    return IsShowable(moved) ? moved : r;
+    return IsShowableLinear(moved) ? moved : r;
 }
 
-AxisRange SpanRange(const AxisRange& r, double a, double b) {
+}  // namespace
+
+bool IsShowable(const AxisRange& r, AxisScale kind) {
+    if (!IsShowableLinear(r)) return false;
+    return kind == AxisScale::kLinear || (r.min > 0.0 && IsShowableLinear(Logarithms(r)));
+}
+
+AxisRange ZoomRange(const AxisRange& r, double anchor, double factor, AxisScale kind) {
+    const double a = kind == AxisScale::kLinear ? anchor : std::log10(anchor);
+    return OnScale(r, kind, [&](const AxisRange& u) { return ZoomLinear(u, a, factor); });
+}
+
+AxisRange PanRange(const AxisRange& r, double delta, AxisScale kind) {
+    return OnScale(r, kind, [&](const AxisRange& u) { return PanLinear(u, delta); });
+}
+
+AxisRange SpanRange(const AxisRange& r, double a, double b, AxisScale kind) {
     const AxisRange span{std::min(a, b), std::max(a, b)};
-    return IsShowable(span) ? span : r;
+    return IsShowable(span, kind) ? span : r;
 }
 
-AxisRange FitRange(GBox& box, double lo, double hi) {
+AxisRange FitRange(GBox& box, double lo, double hi, AxisScale kind) {
+    if (kind == AxisScale::kLogarithmic) {
+        if (!(lo > 0.0) || !(lo <= hi) || !std::isfinite(hi)) return AxisRange{lo, hi};
+        double min = std::pow(10.0, std::floor(std::log10(lo) + 1e-9));
+        double max = std::pow(10.0, std::ceil(std::log10(hi) - 1e-9));
+        if (!(max > min)) {
+            min = lo / 10;
+            max = hi * 10;
+        }
+        const AxisRange shown{min, max};
+        return IsShowable(shown, kind) ? shown : AxisRange{lo, hi};
+    }
     AxisRange shown{lo, hi};
     const double middle = lo / 2 + hi / 2;  // halves first: lo + hi may overflow
     if (!std::isfinite(hi - lo)) {
@@ -67,5 +112,5 @@ AxisRange FitRange(GBox& box, double lo, double hi) {
     AxisRange rounded = shown;
     box.RoundScale(rounded.min, rounded.max);
     rounded = AxisRange{std::min(rounded.min, shown.min), std::max(rounded.max, shown.max)};
-    return IsShowable(rounded) ? rounded : shown;
+    return IsShowableLinear(rounded) ? rounded : shown;
 }

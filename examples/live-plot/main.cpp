@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/qt/qt_text.h"
 #include "widget/gbox_widget.h"
 
 namespace {
@@ -58,15 +57,15 @@ int main(int argc, char** argv) {
     GBoxWidget plot;
     plot.setWindowTitle(QStringLiteral("live plot"));
     plot.resize(800, 500);
+    plot.setTitle(QStringLiteral("sine stream"));
+    plot.setAxisTitles(QStringLiteral("time (s)"), QStringLiteral("amplitude"));
     GBox& box = plot.box();
-    box.m_title = ToCString(QStringLiteral("sine stream"));
     box.m_roundScales = 0;
-    box.SetScreenPercent(10, 10, 95, 88);
-    box.SetTicks(10, 4, 2, 1, 1, 1);
     box.SetWorld(0.0, -1.2, kShown, 1.2);
 
     std::vector<double> t, y;
-    const int series = plot.addSeries(t, y, GBoxWidget::lineStyle(QColor(0, 0, 200), 2));
+    const int series =
+        plot.addSeries(QStringLiteral("sine"), t, y, GBoxWidget::lineStyle(QColor(0, 0, 200), 2));
     bool following = true;
     QObject::connect(&plot, &GBoxWidget::viewChanged, [&] { following = false; });
     QObject::connect(&plot, &GBoxWidget::clicked, [&] { following = true; });

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -24,6 +25,8 @@
 #include <vector>
 
 #include "gbox/box_fonts.h"
+#include "gbox/plot_layout.h"
+#include "gbox/series.h"
 #include "platform/gdi/gdi.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
@@ -38,6 +41,7 @@ class GBoxWidgetTest : public testing::Test {
 protected:
     GBoxWidgetTest() {
         widget.resize(kSize);
+        widget.setFrameLayout(GBoxWidget::FrameLayout::kScreenPercent);
         widget.box().m_roundScales = 0;
         widget.box().SetScreenPercent(10, 10, 90, 90);
         widget.box().SetWorld(0, 0, 100, 100);
@@ -330,7 +334,9 @@ TEST_F(GBoxWidgetTest, DataEdgeCasesWarn) {
                     "GBoxWidget::setSeriesData: no series has the id 0"));
 }
 
-// The picture by hand: the box and the per-point calls on an image, as the widget documents.
+// The picture by hand: the box's calls on an image, as the widget documents them for a widget
+// that places its frame by the box's percentages, with a grid, clipped series, no legend (no
+// series has a name) and the title (the box's) above the frame.
 QImage ByHand(const GBox& source, QSize size, const std::vector<std::vector<double>>& data,
               const std::vector<SeriesStyle>& styles) {
     QImage image(size, QImage::Format_RGB32);
@@ -344,26 +350,17 @@ QImage ByHand(const GBox& source, QSize size, const std::vector<std::vector<doub
             BoxFontSelection fonts(dc);
             fonts.Select(kFrameFont);
             box.DrawFrame(dc);
-            fonts.Select(kTitleFont);
-            box.DrawTitle(dc);
         }
+        CPen light;
+        light.CreatePen(PS_SOLID, 1, RGB(224, 224, 224));
+        const CPen* previous = SelectPen(dc, &light);
+        box.DrawGrid(dc);
+        SelectPen(dc, previous);
         for (size_t s = 0; s < styles.size(); ++s) {
-            const std::vector<double>& x = data[2 * s];
-            const std::vector<double>& y = data[2 * s + 1];
-            const SeriesStyle& style = styles[s];
-            if (style.line.shown) {
-                CPen pen;
-                pen.CreatePen(style.line.style, style.line.width, style.line.color);
-                const CPen* previous = SelectPen(dc, &pen);
-                box.MoveToWorld(x[0], y[0]);
-                for (size_t i = 1; i < x.size(); ++i) box.LineToWorld(dc, x[i], y[i], 1);
-                SelectPen(dc, previous);
-            }
-            if (style.marker.halfSize < 0) continue;
-            for (size_t i = 0; i < x.size(); ++i) {
-                box.PlotMarker(dc, x[i], y[i], style.marker.halfSize, style.marker.color, 1);
-            }
+            PlotSeries(dc, box, data[2 * s], data[2 * s + 1], styles[s].Clipped());
         }
+        DrawPlotTitles(dc, box, SIZE{size.width(), size.height()},
+                       PlotTexts{ToQString(source.m_title).toStdU16String(), u"", u""});
     }
     return image;
 }
@@ -470,6 +467,34 @@ TEST_F(GBoxWidgetTest, SavesEachFormatWholeOrNotAtAll) {
     QFile again(dir.filePath(QStringLiteral("j.png")));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), QByteArray("old"));
+}
+
+// A widget laid out from its texts saves its title, axis titles and legend as real texts in an
+// SVG file, Unicode included.
+TEST_F(GBoxWidgetTest, TheSvgHoldsTheTitlesAndTheLegend) {
+    widget.setFrameLayout(GBoxWidget::FrameLayout::kFromTexts);
+    widget.setTitle(QStringLiteral("Δt against amplitude"));
+    widget.setAxisTitles(QStringLiteral("Δt (µs)"), QStringLiteral("amplitude"));
+    const std::vector<double> x{10, 50, 90}, y{10, 90, 40};
+    widget.addSeries(QStringLiteral("first"), x, y, GBoxWidget::lineStyle(Qt::blue, 2));
+    widget.addSeries(QStringLiteral("second"), y, x, GBoxWidget::markerStyle(2, Qt::red));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plot.svg"));
+    ASSERT_TRUE(widget.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // A run of characters that one font lacks goes out as its own text
+    // element, so the texts are read back joined, one line per element.
+    const QString svg = QString::fromUtf8(file.readAll());
+    QString texts;
+    const QRegularExpression element(QStringLiteral(">([^<>]+)<"));
+    for (const QRegularExpressionMatch& match : element.globalMatch(svg)) {
+        texts += match.captured(1).trimmed();
+    }
+    for (const char* text : {"Δt against amplitude", "Δt (µs)", "amplitude", "first", "second"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text)));
+    }
 }
 
 }  // namespace
