@@ -270,16 +270,7 @@ std::string JoinNumbers(const std::array<T, N>& numbers) {
 
 }  // namespace
 
-std::string ShownArgument(std::string_view word) {
-    const std::string quoted = QuoteTraceText(word);  // "...", with \xHH for other bytes
-    // Appended into one string rather than "'" + inside + "'": GCC 12 at -O3 inlines the
-    // insertion of the quote in front of a temporary and warns that the copy may overlap itself
-    // (-Wrestrict), which it cannot.
-    std::string shown = "'";
-    shown.append(quoted, 1, quoted.size() - 2);
-    shown += '\'';
-    return shown;
-}
+std::string ShownArgument(std::string_view word) { return ShownText(word); }
 
 bool RenderOptions::operator==(const RenderOptions& o) const {
     return replay == o.replay && width == o.width && height == o.height && output == o.output &&
