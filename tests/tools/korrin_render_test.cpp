@@ -2,6 +2,7 @@
 // for faults, and output files that are replaced whole or not at all.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -347,6 +348,22 @@ TEST_F(KorrinRender, MissingFontFilesAreNamedOnceAndThePictureIsStillDrawn) {
         EXPECT_EQ(Occurrences(run.err, file + ", used for "), 1) << run.err;
     }
     EXPECT_NE(run.err.find(", used for italic serif texts (Times New Roman): "), std::string::npos)
+        << run.err;
+}
+
+// A FIFO named like a font file (nothing ever writes to it) is named as not a regular file and
+// skipped; the run neither waits on it nor fails.
+TEST_F(KorrinRender, AFontFileThatIsNoRegularFileIsSkipped) {
+    QTemporaryDir fonts;
+    const QString fifo = QDir(fonts.path()).filePath(QStringLiteral("LiberationSerif-Regular.ttf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const ToolRun run =
+        Render({"--size", "320x200", "-o", Path("s.png")}, {"KORRIN_FONT_DIR=" + fonts.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QImage(Path("s.png")).size(), QSize(320, 200));
+    EXPECT_EQ(Occurrences(run.err, fifo.toStdString() + ", used for regular serif texts (Times "
+                                                        "New Roman): it is not a regular file;"),
+              1)
         << run.err;
 }
 
