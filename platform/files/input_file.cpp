@@ -43,7 +43,9 @@ bool ReadWholeFile(const std::string& path, const ReadLimits& limits, std::strin
             close(fd);
             return Failed(why, Kind::kTooLarge, 0, 0, bytes);
         }
-        bytes->reserve(static_cast<size_t>(info.st_size));
+        // With room for the last read, which asks for a whole chunk (or one byte more than the
+        // limit), so the string never grows to twice the file.
+        bytes->reserve(static_cast<size_t>(info.st_size) + kChunk + 1);
     }
 
     size_t line = 1;
