@@ -51,20 +51,23 @@ bool ResolveLinks(const std::string& path, std::string* resolved) {
     }
     PushComponents(path, &rest, false);
     int links = 0;
-    bool missing = false;  // a component did not exist: the rest is kept as written
+    // How many of the last components do not exist: those are kept as written, and a ".." takes
+    // one of them off again (it cannot be a link).
+    int missing = 0;
     while (!rest.empty()) {
         const std::string part = rest.front();
         rest.pop_front();
         if (part == ".") continue;
-        if (part == ".." && !missing) {
+        if (part == "..") {
             done = ParentOf(done);
+            if (missing > 0) --missing;
             continue;
         }
         const std::string next = Join(done, part);
         struct stat info {};
-        if (missing || lstat(next.c_str(), &info) != 0) {
-            if (!missing && errno != ENOENT) return false;
-            missing = true;
+        if (missing > 0 || lstat(next.c_str(), &info) != 0) {
+            if (missing == 0 && errno != ENOENT) return false;
+            ++missing;
             done = next;
             continue;
         }

@@ -30,6 +30,7 @@ TEST(NameOneFile, FollowsEveryLinkAndKnowsHardLinks) {
         {"TwoDanglingLinksToOneName", dir / "a.png", dir / "sub/up.png", true},
         {"ThroughALinkedFolder", dir / "sub/root/file", dir / "file", true},
         {"DotsAfterALinkedFolder", dir / "sub/root/sub/../file", dir / "file", true},
+        {"DotsAfterMissingFolders", dir / "no/such/../../sub/root/file", dir / "file", true},
         {"HardLinks", dir / "hard", dir / "file", true},
         {"TwoFiles", dir / "file", dir / "other", false},
         {"TwoNewNames", dir / "new1", dir / "new2", false},
