@@ -233,6 +233,17 @@ TEST_F(KorrinRender, TraceThroughALinkToThePictureIsRefused) {
     EXPECT_EQ(file.readAll(), QByteArray("an older picture"));
 }
 
+// A dangling link to the trace's name is that name too: the picture written through it would
+// replace the trace just written.
+TEST_F(KorrinRender, PictureThroughADanglingLinkToTheTraceIsRefused) {
+    ASSERT_TRUE(QFile::link(Path("b.trace"), Path("a.png")));
+    const ToolRun run = Render({"--size", "8x8", "-o", Path("a.png"), "--trace", Path("b.trace")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("-o and --trace name the same file"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFile::exists(Path("b.trace")));
+    EXPECT_EQ(QFileInfo(Path("a.png")).symLinkTarget(), Path("b.trace"));
+}
+
 TEST_F(KorrinRender, VersionIsThatOfTheVersionRecord) {
     const ToolRun run = Render({"--version"});
     EXPECT_EQ(run.status, 0);
