@@ -27,7 +27,15 @@ PictureResult WritePng(const PictureSettings& settings, const PicturePaint& pain
     if (image.isNull()) return PictureResult::kNoImage;
     if (settings.onWhite) image.fill(Qt::white);
     PaintOn(&image, paint);
-    return image.save(out, "PNG") ? PictureResult::kWritten : PictureResult::kNotEncoded;
+    // Encoded in memory first, then written: a failed write is then the caller's to report, not
+    // libpng's, which prints its own "libpng error" on standard error. The encoded file is a
+    // fraction of the image already held.
+    QByteArray file;
+    QBuffer buffer(&file);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        return PictureResult::kNotEncoded;
+    }
+    return out->write(file) == file.size() ? PictureResult::kWritten : PictureResult::kNotEncoded;
 }
 
 PictureResult WriteSvg(const PictureSettings& settings, const PicturePaint& paint, QIODevice* out) {

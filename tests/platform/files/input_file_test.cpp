@@ -10,7 +10,7 @@
 #include <csignal>
 #include <thread>
 
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

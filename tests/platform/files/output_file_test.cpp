@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "platform/files/temporary_files.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
