@@ -32,15 +32,20 @@ std::string ParentOf(const std::string& path) {
     return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
+// Appended into one string: GCC 12 at -O3 takes "/" + name for an overlapping copy
+// (-Wrestrict), which it cannot be.
 std::string Join(const std::string& folder, const std::string& name) {
-    return folder == "/" ? "/" + name : folder + "/" + name;
+    std::string joined = folder;
+    if (joined != "/") joined += '/';
+    joined += name;
+    return joined;
 }
 
 }  // namespace
 
 bool ResolveLinks(const std::string& path, std::string* resolved) {
     std::deque<std::string> rest;
-    std::string done = "/";
+    std::string done(1, '/');
     if (path.empty() || path[0] != '/') {
         std::vector<char> cwd(4096);
         while (getcwd(cwd.data(), cwd.size()) == nullptr) {
@@ -87,7 +92,7 @@ bool ResolveLinks(const std::string& path, std::string* resolved) {
             target.resize(target.size() * 2);  // the link changed since lstat
         }
         const std::string text(target.begin(), target.end());
-        if (!text.empty() && text[0] == '/') done = "/";
+        if (!text.empty() && text[0] == '/') done.assign(1, '/');
         PushComponents(text, &rest, true);
     }
     *resolved = done;

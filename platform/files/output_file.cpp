@@ -62,13 +62,18 @@ int WriteAll(int fd, const char* data, size_t size) {
 }
 
 // Splits "a/b/c.png" into "a/b" and "c.png"; "c.png" into "." and "c.png"; "/c" into "/", "c".
+// (Assigned by count and character: GCC 12 at -O3 takes the assignment of a one-character
+// literal for an overlapping copy, -Wrestrict, which it cannot be.)
 void SplitPath(const std::string& path, std::string* folder, std::string* name) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
-        *folder = ".";
+        folder->assign(1, '.');
         *name = path;
+    } else if (slash == 0) {
+        folder->assign(1, '/');
+        *name = path.substr(1);
     } else {
-        *folder = slash == 0 ? "/" : path.substr(0, slash);
+        *folder = path.substr(0, slash);
         *name = path.substr(slash + 1);
     }
 }

@@ -89,7 +89,9 @@ bool StoreFormat(const OptionRow&, std::string_view value, RenderOptions& option
                  std::string* error) {
     PictureFormat format = PictureFormat::Png;
     // "png" as a whole, in any letter case: the rule of the extensions, on the name ".png".
-    if (value.size() != 3 || !FormatOfName("." + std::string(value), &format)) {
+    std::string name(1, '.');
+    name.append(value);
+    if (value.size() != 3 || !FormatOfName(name, &format)) {
         *error = "--format wants png, svg or pdf, not " + ShownArgument(value);
         return false;
     }
