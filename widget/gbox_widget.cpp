@@ -1,10 +1,10 @@
 #include "widget/gbox_widget.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRubberBand>
-#include <QSaveFile>
 #include <QWheelEvent>
 #include <QtDebug>
 #include <algorithm>
@@ -15,7 +15,9 @@
 #include "gbox/legend.h"
 #include "gbox/plot_layout.h"
 #include "gbox/series.h"
+#include "platform/files/output_file.h"
 #include "platform/gdi/gdi.h"
+#include "platform/qt/output_file_device.h"
 #include "platform/qt/picture_output.h"
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/qt_text.h"
@@ -444,16 +446,23 @@ bool GBoxWidget::save(const QString& path, QSize size) const {
     } else {
         return refuse(QStringLiteral("the name ends in neither .png, .svg nor .pdf"));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return refuse(file.errorString());
+    // Into a temporary file beside the target, renamed over it once the picture is complete and
+    // on the disk (platform/files/output_file.h): a full disk, a special file or a failed
+    // encoder leaves a file already there as it was.
+    OutputFile file;
+    if (!file.Open(QFile::encodeName(path).toStdString())) {
+        return refuse(QString::fromLocal8Bit(file.Error()));
+    }
     GBox box = m_box;  // the widget's own box keeps the mapping of the screen
     // Paint sets every pixel itself, so the picture needs no white ground of its own.
     const auto paint = [&](HDC hdc) { Paint(hdc, box, size); };
-    const PictureResult result = WritePicture(picture, paint, &file);
+    OutputFileDevice device(&file);
+    const PictureResult result = WritePicture(picture, paint, &device);
     if (result == PictureResult::kNoImage) return refuse(QStringLiteral("no memory for the image"));
+    if (!file.Error().empty()) return refuse(QString::fromLocal8Bit(file.Error()));
     if (result == PictureResult::kNotEncoded) {
         return refuse(QStringLiteral("the picture could not be encoded"));
     }
-    if (!file.commit()) return refuse(file.errorString());
+    if (!file.Commit()) return refuse(QString::fromLocal8Bit(file.Error()));
     return true;
 }

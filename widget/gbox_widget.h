@@ -66,8 +66,10 @@
 // (a drawing of size units, one per pixel, at 96 per inch) or PDF (a page of size points), by
 // the file name's extension in any case. The file is written whole or not at all: on a failure
 // (unknown extension, a size with a side outside 1..32768, no memory for the image, a file that
-// cannot be written) the result is false, a file already there is left as it was, and qWarning
-// says why.
+// cannot be written, a full disk) the result is false, a file already there is left as it was
+// byte for byte with nothing left beside it, and qWarning says why ("PATH: No space left on
+// device"). A link is followed to the file it names; a device or FIFO is written to, never
+// replaced; a loop of links or a link to nothing is refused (platform/files/output_file.h).
 
 #include <QColor>
 #include <QPoint>

@@ -32,6 +32,17 @@ std::string QuoteTraceText(std::string_view text) {
     return out;
 }
 
+std::string ShownText(std::string_view text) {
+    const std::string quoted = QuoteTraceText(text);
+    // Appended into one string rather than "'" + inside + "'": GCC 12 at -O3 inlines the
+    // insertion of the quote in front of a temporary and warns that the copy may overlap itself
+    // (-Wrestrict), which it cannot.
+    std::string shown = "'";
+    shown.append(quoted, 1, quoted.size() - 2);
+    shown += '\'';
+    return shown;
+}
+
 std::string QuoteTraceTextW(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() + 2);

@@ -24,6 +24,11 @@
 std::string QuoteTraceText(std::string_view text);
 std::string QuoteTraceTextW(std::u16string_view text);
 
+// Outside text (a word of a trace line, a file name, an argument) as messages show it: in single
+// quotes, with the escapes of QuoteTraceText inside, so a message stays on one line and none of
+// the text's bytes reaches a terminal as a control sequence (ESC shows as \x1B).
+std::string ShownText(std::string_view text);
+
 // The colour as 0x and six upper-case hex digits BBGGRR.
 std::string FormatTraceColor(COLORREF color);
 

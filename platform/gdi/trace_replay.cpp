@@ -163,8 +163,7 @@ public:
                     static_cast<char>(HexValue(m_line[m_pos]) * 16 + HexValue(m_line[m_pos + 1]));
                 m_pos += 2;
             } else {
-                *message =
-                    std::string("unknown escape \\") + e + " in text (use \\\", \\\\ or \\xHH)";
+                *message = UnknownEscape(e, "\\\", \\\\ or \\xHH");
                 return false;
             }
         }
@@ -204,8 +203,7 @@ public:
                     }
                     *text += static_cast<char16_t>(v);
                 } else {
-                    *message = std::string("unknown escape \\") + e +
-                               " in text (use \\\", \\\\, \\xHH or \\uHHHH)";
+                    *message = UnknownEscape(e, "\\\", \\\\, \\xHH or \\uHHHH");
                     return false;
                 }
                 continue;
@@ -249,11 +247,17 @@ public:
     }
 
     static std::string Shown(std::string_view word) {
-        if (word.empty()) return "the end of the line";
-        std::string out(1, '\'');
-        out.append(word);
-        out += '\'';
-        return out;
+        return word.empty() ? "the end of the line" : ShownText(word);
+    }
+
+    // The byte after a backslash that starts no escape.
+    static std::string UnknownEscape(char e, const char* known) {
+        const std::string_view byte(&e, 1);
+        const bool plain = e > ' ' && e <= '~';
+        return (plain ? "unknown escape \\" + std::string(byte)
+                      : "unknown escape: a backslash before the byte " +
+                            QuoteTraceText(byte).substr(1, 4)) +
+               " in text (use " + known + ")";
     }
 
 private:
@@ -274,7 +278,7 @@ bool ParseCall(std::string_view line, Trace::Call* call, std::string* message) {
         if (name == s.name) syntax = &s;
     }
     if (syntax == nullptr) {
-        *message = "unknown call '" + std::string(name) + "'";
+        *message = "unknown call " + LineReader::Shown(name);
         return false;
     }
     call->kind = syntax->kind;
@@ -316,6 +320,14 @@ bool Trace::Parse(std::string_view text, Trace* out, TraceError* error) {
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++lineNumber;
+        if (line.size() > kLongestTraceLine) {
+            if (error != nullptr) {
+                *error = TraceError{lineNumber, "the line is longer than " +
+                                                    std::to_string(kLongestTraceLine) + " bytes"};
+            }
+            if (out != nullptr) *out = Trace();
+            return false;
+        }
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         size_t first = 0;
         while (first < line.size() && IsBlank(line[first])) ++first;

@@ -5,6 +5,15 @@
 // Besides the call lines, a trace may hold blank lines, comment lines starting with '#' and
 // lines starting with '=' (notes such as expected pixel lists); they are skipped. Fields are
 // separated by spaces or tabs; a carriage return before the line feed is ignored.
+//
+// A line holds at most kLongestTraceLine bytes (the line feed not counted), and a trace file that
+// a program reads at most kLargestTrace bytes: enough for texts of a quarter of a million
+// characters and some six million calls, and a bound on what a hostile or endless input costs
+// (a parsed call of the shortest line takes some ten times its bytes; docs/robustness.md has
+// what the largest trace costs).
+//
+// Messages about a line show its words escaped as ShownText does (trace_format.h): whatever
+// bytes a trace holds, a message is one line without control characters.
 
 #include <memory>
 #include <string>
@@ -14,6 +23,9 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen.h"
+
+constexpr size_t kLongestTraceLine = size_t{1} << 20;  // 1 MiB
+constexpr size_t kLargestTrace = size_t{64} << 20;     // 64 MiB
 
 // The first malformed line of a trace: its 1-based number and what is wrong with it.
 struct TraceError {
@@ -62,8 +74,8 @@ public:
     Trace(Trace&&) = default;
     Trace& operator=(Trace&&) = default;
 
-    // Reads a whole trace. On the first malformed line it returns false, fills error (when not
-    // null) and leaves out empty.
+    // Reads a whole trace. On the first malformed line, or one longer than kLongestTraceLine, it
+    // returns false, fills error (when not null) and leaves out empty.
     static bool Parse(std::string_view text, Trace* out, TraceError* error);
 
     // Makes the calls on the surface, in order. A SelectFont selects a font object that this

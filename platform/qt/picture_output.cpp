@@ -6,10 +6,9 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
-#include <QXmlStreamReader>
 
 #include "platform/qt/qt_surface.h"
+#include "platform/qt/svg_writer.h"
 
 namespace {
 
@@ -28,58 +27,23 @@ PictureResult WritePng(const PictureSettings& settings, const PicturePaint& pain
     if (image.isNull()) return PictureResult::kNoImage;
     if (settings.onWhite) image.fill(Qt::white);
     PaintOn(&image, paint);
-    return image.save(out, "PNG") ? PictureResult::kWritten : PictureResult::kNotEncoded;
-}
-
-// The generator leaves the drawing transparent. Puts a white rectangle of the whole drawing into
-// the root element, after its title, description and definitions and before any drawing, so it
-// lies under everything and takes the root's namespace (SVG's).
-bool WithWhiteBackground(const QByteArray& svg, QSize size, QByteArray* file) {
-    QXmlStreamReader reader(svg);
-    qint64 insertAt = -1;  // a character offset; the generator writes ASCII, so bytes as well
-    int depth = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            if (++depth == 1) {
-                if (reader.name() != QLatin1String("svg")) return false;
-                insertAt = reader.characterOffset();
-            }
-        } else if (reader.isEndElement()) {
-            const bool preamble = reader.name() == QLatin1String("title") ||
-                                  reader.name() == QLatin1String("desc") ||
-                                  reader.name() == QLatin1String("defs");
-            if (depth-- == 2 && preamble) insertAt = reader.characterOffset();
-        }
+    // Encoded in memory first, then written: a failed write is then the caller's to report, not
+    // libpng's, which prints its own "libpng error" on standard error. The encoded file is a
+    // fraction of the image already held.
+    QByteArray file;
+    QBuffer buffer(&file);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        return PictureResult::kNotEncoded;
     }
-    if (reader.hasError() || insertAt < 0) return false;
-    *file = svg;
-    file->insert(static_cast<qsizetype>(insertAt),
-                 QStringLiteral("\n<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" "
-                                "fill=\"#ffffff\" stroke=\"none\"/>")
-                     .arg(size.width())
-                     .arg(size.height())
-                     .toLatin1());
-    return true;
+    return out->write(file) == file.size() ? PictureResult::kWritten : PictureResult::kNotEncoded;
 }
 
 PictureResult WriteSvg(const PictureSettings& settings, const PicturePaint& paint, QIODevice* out) {
-    // With a background the drawing is made in memory first, to have the rectangle put in.
-    QByteArray drawn;
-    QBuffer inMemory(&drawn);
-    QSvgGenerator generator;
-    generator.setOutputDevice(settings.onWhite ? &inMemory : out);
-    generator.setSize(settings.size);
-    generator.setViewBox(QRect(QPoint(0, 0), settings.size));
-    generator.setResolution(kSvgResolution);
-    if (settings.title) generator.setTitle(*settings.title);
-    PaintOn(&generator, paint);
-    if (!settings.onWhite) return PictureResult::kWritten;
-    QByteArray file;
-    if (!WithWhiteBackground(drawn, settings.size, &file) || out->write(file) != file.size()) {
-        return PictureResult::kNotEncoded;
-    }
-    return PictureResult::kWritten;
+    SvgWriter svg(out, settings.size, kSvgResolution);
+    svg.setTitle(settings.title);
+    svg.setWhiteGround(settings.onWhite);
+    PaintOn(&svg, paint);
+    return svg.ok() ? PictureResult::kWritten : PictureResult::kNotEncoded;
 }
 
 PictureResult WritePdf(const PictureSettings& settings, const PicturePaint& paint, QIODevice* out) {

@@ -1,19 +1,21 @@
 #pragma once
 // Picture output: the picture of a paint as a PNG, SVG or PDF file. The paint runs on a
 // QtSurface (qt_surface.h) on the format's device, of a size in pixels, and the encoded file is
-// written to a QIODevice or handed back as bytes.
+// written to a QIODevice (an OutputFileDevice, output_file_device.h, for a file) or handed back
+// as bytes.
 //
 // - PNG: a 32-bit image (RGB32) of width x height pixels, encoded by Qt's PNG writer: the exact
 //   pixels the surface drew.
 // - SVG: a drawing width x height units large with the view box (0, 0, width, height), at 96
 //   units per inch: the CSS pixel, so viewers show one pixel of the picture as one screen pixel.
-//   Lines are one-pixel cosmetic strokes, texts real text.
+//   Lines are one-pixel cosmetic strokes, texts real text. It is written as it is painted
+//   (svg_writer.h), so it needs no memory of its own size.
 // - PDF: one page width x height points large, without margins, at 72 units per inch, so one
 //   pixel of the picture is one point; lines and texts as in SVG.
 //
 // What lies under the paint: with `onWhite` the PNG's image is filled white before the paint,
 // and the SVG gets a white rectangle of its whole size under everything (in the root element,
-// after its title, description and definitions, so it takes SVG's namespace); without it the
+// after its title, so it takes SVG's namespace); without it the
 // image's pixels are undefined until the paint sets them (for a paint that sets every pixel
 // itself) and the SVG drawing is transparent where nothing is drawn. A PDF page is white
 // either way.
@@ -34,23 +36,25 @@ struct PictureSettings {
     Format format = Format::kPng;
     QSize size;            // in pixels; both sides at least 1 (callers set their own largest)
     bool onWhite = false;  // above
-    std::optional<QString> title;    // the SVG's and the PDF's title; none: the device's own
+    std::optional<QString> title;    // the SVG's and the PDF's title; none: the PDF's default
+                                     // and no title in the SVG
     std::optional<QString> creator;  // the PDF's creator; none: Qt's. An SVG has none.
 };
 
 enum class PictureResult {
     kWritten,
     kNoImage,     // no memory for the PNG's image (nothing was painted or written)
-    kNotEncoded,  // the PNG writer failed, the SVG could not be given its white background or
-                  // written whole, or an encoded file came out empty
+    kNotEncoded,  // the PNG writer failed, a write of the SVG failed, or an encoded file came
+                  // out empty
 };
 
 // Draws the picture: called once, with the surface's HDC.
 using PicturePaint = std::function<void(HDC hdc)>;
 
 // Runs paint on the picture's device and writes the file to `out`, which must be open for
-// writing (a QSaveFile, say). On a failure `out` may have part of a file; the caller discards
-// it (QSaveFile: by not committing).
+// writing. On a failure `out` may have part of a file; the caller discards it (an OutputFile:
+// by not committing). The PDF writer does not tell a failed write: a caller writing into a file
+// checks the file itself before it commits (OutputFile::Finish).
 PictureResult WritePicture(const PictureSettings& settings, const PicturePaint& paint,
                            QIODevice* out);
 

@@ -10,7 +10,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
+#include "platform/files/input_file.h"
+#include "platform/gdi/trace_format.h"
 #include "platform/qt/sfnt_names.h"
 
 #ifndef KORRIN_FONT_DIR
@@ -48,17 +51,24 @@ constexpr StyleFile kStyles[] = {
     {"BoldItalic", "Bold Italic", "bold italic"},
 };
 
+// The largest font file read: the faces are some 400 KiB each, the largest fonts of any script
+// some tens of MiB.
+constexpr size_t kLargestFontFile = size_t{64} << 20;
+
 QString FontFolder() {
     const QString fromEnvironment = qEnvironmentVariable("KORRIN_FONT_DIR");
     return fromEnvironment.isEmpty() ? QStringLiteral(KORRIN_FONT_DIR) : fromEnvironment;
 }
 
+// The path comes from the environment: its bytes outside printable ASCII are shown as \xHH.
 void ReportUnloaded(const QString& path, const FamilyFiles& family, const StyleFile& style,
                     const QString& why) {
+    const QByteArray name = QFile::encodeName(path);
+    const std::string quoted = QuoteTraceText(name.toStdString());
     std::fprintf(stderr,
                  "korrin: cannot load the font file %s, used for %s %s: %s; such texts are drawn "
                  "in a substitute face\n",
-                 QFile::encodeName(path).constData(), style.usedFor, family.usedFor,
+                 quoted.substr(1, quoted.size() - 2).c_str(), style.usedFor, family.usedFor,
                  why.toLocal8Bit().constData());
     std::fflush(stderr);
 }
@@ -73,15 +83,22 @@ bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& st
     const QString path =
         folder.filePath(QStringLiteral("%1-%2.ttf")
                             .arg(QLatin1String(family.fileStem), QLatin1String(style.fileStyle)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportUnloaded(path, family, style, file.errorString());
+    // Regular files only, opened without waiting: a FIFO or a device named like a font file
+    // would otherwise hang the program or feed it without end.
+    std::string bytes;
+    ReadFailure why;
+    if (!ReadWholeFile(QFile::encodeName(path).toStdString(), {kLargestFontFile, 0, true}, &bytes,
+                       &why)) {
+        const QString reason =
+            why.kind == ReadFailure::Kind::kNotRegular ? QStringLiteral("it is not a regular file")
+            : why.kind == ReadFailure::Kind::kTooLarge
+                ? QStringLiteral("it is larger than %1 bytes").arg(kLargestFontFile)
+                : QString::fromStdString(std::system_category().message(why.error));
+        ReportUnloaded(path, family, style, reason);
         return false;
     }
-    const QByteArray bytes = file.readAll();
     const std::optional<std::string> renamed =
-        WithFontNames(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
-                      FontNames{family.family, style.style});
+        WithFontNames(bytes, FontNames{family.family, style.style});
     if (!renamed) {
         ReportUnloaded(path, family, style, QStringLiteral("it is not a TrueType font"));
         return false;
@@ -93,7 +110,7 @@ bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& st
         ReportUnloaded(path, family, style, QStringLiteral("Qt does not take it as that font"));
         return false;
     }
-    kept = bytes;
+    kept = QByteArray::fromStdString(bytes);
     return true;
 }
 

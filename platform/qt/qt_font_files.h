@@ -17,8 +17,10 @@
 //
 // A family's files are read at its first use, once per process; calls may come from any thread,
 // but only while a QGuiApplication exists (Qt keeps application fonts in its font database),
-// which the caller makes sure of. A file that is missing or is not a font is named on standard
-// error, once, with the texts it is used for, and left out. A family missing only some of its
+// which the caller makes sure of. A file that is missing, is not a regular file (a FIFO or a
+// device of that name is skipped without being waited on or read), holds more than 64 MiB or
+// is not a font is named on standard error, once, with the texts it is used for, and left out;
+// the name's bytes outside printable ASCII are shown as \xHH. A family missing only some of its
 // styles has Qt draw those from the styles it has (slanted or emboldened); a family with none of
 // its files is the machine's own family of the files' name ("Liberation Sans", ...), whichever
 // generation the font configuration gives, and pictures may then differ from machine to machine.

@@ -8,6 +8,7 @@ KORRIN_PACKAGES=(
     fonts-liberation2 fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     locales clang-format
+    fuse3 bindfs
 )
 
 korrin_missing_packages() {

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (!ParseRenderOptions(args, &options, &error)) {
         Check(!error.empty(), "a refusal says why");
-        Check(error.find('\n') == std::string::npos, "a refusal is one line");
+        Check(Printable(error), "a refusal is one line, the arguments' bytes escaped");
         return 0;
     }
     const std::vector<std::string> printed = RenderArguments(options);

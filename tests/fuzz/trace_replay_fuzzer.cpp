@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Trace::Parse(text, &trace, &error)) {
         Check(error.line >= 1, "an error names its line");
         Check(!error.message.empty(), "an error says what is wrong");
+        Check(Printable(error.message), "an error shows the trace's bytes escaped");
         Check(trace.calls().empty(), "a refused trace yields no calls");
         return 0;
     }

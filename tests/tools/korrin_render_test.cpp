@@ -2,6 +2,7 @@
 // for faults, and output files that are replaced whole or not at all.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -232,6 +233,17 @@ TEST_F(KorrinRender, TraceThroughALinkToThePictureIsRefused) {
     EXPECT_EQ(file.readAll(), QByteArray("an older picture"));
 }
 
+// A dangling link to the trace's name is that name too: the picture written through it would
+// replace the trace just written.
+TEST_F(KorrinRender, PictureThroughADanglingLinkToTheTraceIsRefused) {
+    ASSERT_TRUE(QFile::link(Path("b.trace"), Path("a.png")));
+    const ToolRun run = Render({"--size", "8x8", "-o", Path("a.png"), "--trace", Path("b.trace")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("-o and --trace name the same file"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFile::exists(Path("b.trace")));
+    EXPECT_EQ(QFileInfo(Path("a.png")).symLinkTarget(), Path("b.trace"));
+}
+
 TEST_F(KorrinRender, VersionIsThatOfTheVersionRecord) {
     const ToolRun run = Render({"--version"});
     EXPECT_EQ(run.status, 0);
@@ -347,6 +359,22 @@ TEST_F(KorrinRender, MissingFontFilesAreNamedOnceAndThePictureIsStillDrawn) {
         EXPECT_EQ(Occurrences(run.err, file + ", used for "), 1) << run.err;
     }
     EXPECT_NE(run.err.find(", used for italic serif texts (Times New Roman): "), std::string::npos)
+        << run.err;
+}
+
+// A FIFO named like a font file (nothing ever writes to it) is named as not a regular file and
+// skipped; the run neither waits on it nor fails.
+TEST_F(KorrinRender, AFontFileThatIsNoRegularFileIsSkipped) {
+    QTemporaryDir fonts;
+    const QString fifo = QDir(fonts.path()).filePath(QStringLiteral("LiberationSerif-Regular.ttf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const ToolRun run =
+        Render({"--size", "320x200", "-o", Path("s.png")}, {"KORRIN_FONT_DIR=" + fonts.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QImage(Path("s.png")).size(), QSize(320, 200));
+    EXPECT_EQ(Occurrences(run.err, fifo.toStdString() + ", used for regular serif texts (Times "
+                                                        "New Roman): it is not a regular file;"),
+              1)
         << run.err;
 }
 

@@ -105,6 +105,24 @@ TEST(RenderOptions, EachOptionStoresItsValueAndPrintsBack) {
              o.output = "q.svg";
              o.format = PictureFormat::Svg;
          })},
+        // --format gives the format whatever the name, one without an extension among them.
+        {"FormatForAnyName",
+         {"--size", "8x8", "-o", "/dev/stdout", "--format", "SVG"},
+         [] {
+             RenderOptions o;
+             o.width = 8;
+             o.height = 8;
+             o.output = "/dev/stdout";
+             o.chosenFormat = PictureFormat::Svg;
+             o.format = PictureFormat::Svg;
+             return o;
+         }()},
+        {"FormatBeforeTheNameOverItsExtension",
+         {"--format=pdf", "--size", "80x60", "-o", "p.png"},
+         Scene([](RenderOptions& o) {
+             o.chosenFormat = PictureFormat::Pdf;
+             o.format = PictureFormat::Pdf;
+         })},
         {"HelpNeedsNothingElse",
          {"-h"},
          [] {
@@ -163,7 +181,13 @@ TEST(RenderOptions, FaultsAreRefusedNamingTheOption) {
         {"SizeAboveLimit", {"--size", "16385x1", "-o", "p.png"}, "each side from 1 to 16384"},
         {"SizeNegative", {"--size", "-8x8", "-o", "p.png"}, "--size wants"},
         {"OtherExtension", {"--size", "8x8", "-o", "p.gif"}, "ending in .png, .svg or .pdf"},
-        {"NoExtension", {"--size", "8x8", "-o", "png"}, "ending in .png, .svg or .pdf"},
+        {"NoExtension",
+         {"--size", "8x8", "-o", "png"},
+         "ending in .png, .svg or .pdf, or --format"},
+        {"UnknownFormat", SceneArgs({"--format", "gif"}),
+         "--format wants png, svg or pdf, not 'gif'"},
+        {"FormatWithAnExtension", SceneArgs({"--format", ".png"}), "--format wants png"},
+        {"FormatEndingInOne", SceneArgs({"--format", "xpng"}), "--format wants png"},
         {"WorldNaN", SceneArgs({"--world", "nan,0,1,1"}), "'nan' is not a finite number"},
         {"WorldInfinity", SceneArgs({"--world", "0,0,inf,1"}), "'inf' is not a finite number"},
         {"WorldOverflow", SceneArgs({"--world", "0,0,1e999,1"}), "'1e999' is out of range"},

@@ -10,7 +10,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QRubberBand>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <csignal>
 #include <limits>
 #include <string>
 #include <vector>
@@ -495,6 +498,43 @@ TEST_F(GBoxWidgetTest, TheSvgHoldsTheTitlesAndTheLegend) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text)));
     }
+}
+
+// A file size limit fails the writes as a full disk does: every format, a picture smaller than
+// the write buffer among them, gives false and one warning with the reason, and the file there
+// keeps its bytes with nothing left beside it.
+TEST_F(GBoxWidgetTest, ASaveThatCannotBeWrittenLeavesTheFileThere) {
+    const std::vector<double> x{10, 50, 90}, y{10, 90, 10};
+    widget.addSeries(x, y);
+    QTemporaryDir dir;
+    const auto previousAction = signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const QtMessageHandler previousHandler = qInstallMessageHandler(KeepWarning);
+    for (const char* name : {"small.png", "small.svg", "small.pdf", "large.png"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older picture");
+        old.close();
+        g_warnings.clear();
+        rlimit limit = previous;
+        limit.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = widget.save(path, name[0] == 'l' ? QSize(3000, 3000) : QSize(40, 30));
+        setrlimit(RLIMIT_FSIZE, &previous);
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(g_warnings.size(), 1u);
+        EXPECT_EQ(g_warnings[0], "GBoxWidget::save: " + path.toStdString() + ": File too large");
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("an older picture"));
+        old.close();
+    }
+    qInstallMessageHandler(previousHandler);
+    signal(SIGXFSZ, previousAction);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"large.png", "small.pdf", "small.png", "small.svg"}));
 }
 
 }  // namespace

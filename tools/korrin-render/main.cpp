@@ -1,18 +1,23 @@
 // korrin-render: replays a trace of surface calls onto a white picture, or paints the demo
 // view's scene there with the view's own paint and click code, and writes it as PNG, SVG or PDF.
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <csignal>
 #include <cstdio>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/demo_state.h"
+#include "platform/files/input_file.h"
+#include "platform/files/output_file.h"
+#include "platform/files/temporary_files.h"
 #include "platform/framework/resources.h"
 #include "platform/framework/toolkit_arguments.h"
 #include "platform/gdi/recording_surface.h"
 #include "platform/gdi/trace_replay.h"
+#include "platform/qt/output_file_device.h"
 #include "res/resource_module.h"
 #include "tools/korrin-render/box_settings.h"
 #include "tools/korrin-render/options.h"
@@ -42,15 +47,29 @@ void QtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     }
 }
 
-// Written to a temporary file beside the target and renamed over it, so a failure leaves no
-// partial file behind and an existing one keeps its contents.
-bool WriteFile(const std::string& path, const QByteArray& bytes, std::string* error) {
-    QSaveFile out(QString::fromLocal8Bit(path.c_str()));
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
-        return true;
+// "cannot write 'NAME': reason": the output file's first failure, or its refusal.
+int NotWritten(const std::string& path, const OutputFile& file) {
+    return Fail(kNotWritten, "cannot write " + ShownArgument(path) + ": " + file.Error());
+}
+
+// A trace that cannot be read, or is larger than a trace may be, or has a line too long.
+int Unread(const std::string& path, const ReadFailure& why) {
+    const std::string shown = ShownArgument(path);  // 'TRACE', escaped
+    switch (why.kind) {
+        case ReadFailure::Kind::kTooLarge:
+            return Fail(kBadInput, "cannot read " + shown + ": it holds more than " +
+                                       std::to_string(kLargestTrace) +
+                                       " bytes, the most a trace may hold");
+        case ReadFailure::Kind::kLineTooLong:
+            return Fail(kBadInput, shown.substr(1, shown.size() - 2) + ":" +
+                                       std::to_string(why.line) + ": the line is longer than " +
+                                       std::to_string(kLongestTraceLine) + " bytes");
+        case ReadFailure::Kind::kSystem:
+        case ReadFailure::Kind::kNotRegular:
+        case ReadFailure::Kind::kNone: break;
     }
-    *error = "cannot write " + ShownArgument(path) + ": " + out.errorString().toStdString();
-    return false;
+    return Fail(kBadInput,
+                "cannot read " + shown + ": " + std::system_category().message(why.error));
 }
 
 // The scene as the view shows it after the click: a first paint gives the box the mapping of
@@ -63,16 +82,48 @@ void TakeClickAfterAPaint(DemoState& demo, const RenderOptions& options) {
 }
 
 // The surface calls of the picture's paint: the same scene again, on a recording.
-QByteArray SceneTrace(DemoState& demo, const RenderOptions& options) {
+std::string SceneTrace(DemoState& demo, const RenderOptions& options) {
     RecordingSurface recording;
     demo.Paint(recording.hdc(), RECT{0, 0, options.width, options.height});
-    const std::string& text = recording.trace();
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return recording.trace();
 }
 
-}  // namespace
+// Writes the outputs of the run: both or neither. Everything that can fail comes before the
+// first output changes: a trace that replaces a file is written and synced before the picture is
+// made; the picture is made (into its temporary file, or straight into a special file) and
+// synced; a trace for a special file goes out once the picture is complete. Only then are the
+// two committed, the picture first, so a picture that fails leaves the trace as it was.
+int WriteOutputs(const RenderOptions& options, const PaintFn& paint, const std::string* traceText,
+                 char** argv) {
+    OutputFile trace;
+    OutputFile picture;
+    if (traceText != nullptr && !trace.Open(options.trace)) return NotWritten(options.trace, trace);
+    if (!picture.Open(options.output)) return NotWritten(options.output, picture);
+    if (traceText != nullptr && !trace.Direct() && !(trace.Write(*traceText) && trace.Finish())) {
+        return NotWritten(options.trace, trace);
+    }
 
-int main(int argc, char** argv) {
+    // Qt gets none of the arguments: a word such as -reverse among them (a title, say) must not
+    // change the picture.
+    ToolkitArguments qtArgs(argv);
+    qInstallMessageHandler(QtMessage);
+    QGuiApplication app(qtArgs.argc(), qtArgs.argv());
+    std::string error;
+    OutputFileDevice device(&picture);
+    if (!RenderPicture(options.format, options.width, options.height, paint, &device, &error)) {
+        return picture.Error().empty() ? Fail(kNotWritten, error)
+                                       : NotWritten(options.output, picture);
+    }
+    if (!picture.Finish()) return NotWritten(options.output, picture);
+    if (traceText != nullptr && trace.Direct() && !(trace.Write(*traceText) && trace.Finish())) {
+        return NotWritten(options.trace, trace);
+    }
+    if (!picture.Commit()) return NotWritten(options.output, picture);
+    if (traceText != nullptr && !trace.Commit()) return NotWritten(options.trace, trace);
+    return kWritten;
+}
+
+int Run(int argc, char** argv) {
     // A command-line tool needs no display: draw off screen unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The bench's resources give the version record (--version).
@@ -103,15 +154,14 @@ int main(int argc, char** argv) {
         const RECT client{0, 0, options.width, options.height};
         paint = [&demo, client](HDC hdc) { demo.Paint(hdc, client); };
     } else {
-        QFile file(QString::fromLocal8Bit(options.replay.c_str()));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return Fail(kBadInput, "cannot read " + ShownArgument(options.replay) + ": " +
-                                       file.errorString().toStdString());
+        std::string text;
+        ReadFailure why;
+        if (!ReadWholeFile(options.replay, {kLargestTrace, kLongestTraceLine, false}, &text,
+                           &why)) {
+            return Unread(options.replay, why);
         }
-        const QByteArray text = file.readAll();
         TraceError traceError;
-        if (!Trace::Parse(std::string_view(text.constData(), static_cast<size_t>(text.size())),
-                          &trace, &traceError)) {
+        if (!Trace::Parse(text, &trace, &traceError)) {
             const std::string shown = ShownArgument(options.replay);  // 'TRACE', escaped
             return Fail(kBadInput, shown.substr(1, shown.size() - 2) + ":" +
                                        std::to_string(traceError.line) + ": " + traceError.message);
@@ -119,18 +169,23 @@ int main(int argc, char** argv) {
         paint = [&trace](HDC hdc) { trace.Replay(hdc); };
     }
 
-    // Qt gets none of the arguments: a word such as -reverse among them (a title, say) must not
-    // change the picture.
-    ToolkitArguments qtArgs(argv);
-    qInstallMessageHandler(QtMessage);
-    QGuiApplication app(qtArgs.argc(), qtArgs.argv());
-    QByteArray picture;
-    if (!RenderPicture(options.format, options.width, options.height, paint, &picture, &error)) {
-        return Fail(kNotWritten, error);
+    // A signal that ends the run while it writes takes the temporary files with it; a reader
+    // of a FIFO that goes away fails the write (EPIPE) instead of killing the run unreported.
+    RemoveTemporaryFilesOnSignals();
+    std::signal(SIGPIPE, SIG_IGN);
+    std::string traceText;
+    if (!options.trace.empty()) traceText = SceneTrace(demo, options);
+    return WriteOutputs(options, paint, options.trace.empty() ? nullptr : &traceText, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // The outputs were dropped on the way out: their targets are as they were.
+        std::fputs("korrin-render: not enough memory; nothing was written\n", stderr);
+        return kNotWritten;
     }
-    if (!options.trace.empty() && !WriteFile(options.trace, SceneTrace(demo, options), &error)) {
-        return Fail(kNotWritten, error);
-    }
-    if (!WriteFile(options.output, picture, &error)) return Fail(kNotWritten, error);
-    return kWritten;
 }

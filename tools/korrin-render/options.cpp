@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
 
 #include "dialogs/gbox_settings.h"
+#include "platform/files/file_names.h"
 #include "platform/framework/number_text.h"
 #include "platform/gdi/trace_format.h"
+#include "platform/gdi/trace_replay.h"
 
 namespace {
 
@@ -84,13 +85,17 @@ bool FormatOfName(std::string_view name, PictureFormat* format) {
     return true;
 }
 
-bool StoreOutput(const OptionRow&, std::string_view value, RenderOptions& options,
+bool StoreFormat(const OptionRow&, std::string_view value, RenderOptions& options,
                  std::string* error) {
-    if (!FormatOfName(value, &options.format)) {
-        *error = "-o wants a file name ending in .png, .svg or .pdf, not " + ShownArgument(value);
+    PictureFormat format = PictureFormat::Png;
+    // "png" as a whole, in any letter case: the rule of the extensions, on the name ".png".
+    std::string name(1, '.');
+    name.append(value);
+    if (value.size() != 3 || !FormatOfName(name, &format)) {
+        *error = "--format wants png, svg or pdf, not " + ShownArgument(value);
         return false;
     }
-    options.output = value;
+    options.chosenFormat = format;
     return true;
 }
 
@@ -172,7 +177,10 @@ constexpr OptionRow kOptions[] = {
     {"--replay", nullptr, "TRACE", "replay the surface calls of the trace file TRACE",
      StoreText<&RenderOptions::replay>},
     {"--size", nullptr, "WxH", "size of the picture in pixels, e.g. 640x480", StoreSize},
-    {"--output", "-o", "OUT.png", "the picture, as PNG, SVG or PDF by the extension", StoreOutput},
+    {"--output", "-o", "OUT.png", "the picture, as PNG, SVG or PDF by the extension",
+     StoreText<&RenderOptions::output>},
+    {"--format", nullptr, "FORMAT", "png, svg or pdf, for any name of -o (-o /dev/stdout)",
+     StoreFormat},
     {"--click", nullptr, "PX,PY", "scene: a click at client pixel PX,PY (see below)", StoreClick},
     {"--trace", nullptr, "OUT.trace", "scene: also write the paint's calls as a trace",
      StoreText<&RenderOptions::trace>},
@@ -215,28 +223,19 @@ constexpr OptionRow kOptions[] = {
      }},
 };
 
-// Whether two names reach one file: the same path once made absolute and normal, with the links
-// of its existing part followed, or two names of one existing file (a hard link).
-bool NameOneFile(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const auto resolve = [&ec](const std::string& name) {
-        const fs::path absolute = fs::absolute(fs::path(name), ec);
-        return ec ? fs::path() : fs::weakly_canonical(absolute, ec);
-    };
-    const fs::path pa = resolve(a);
-    const fs::path pb = ec ? fs::path() : resolve(b);
-    if (ec) return a == b;  // names that cannot be resolved are compared as written
-    if (pa == pb) return true;
-    return fs::equivalent(pa, pb, ec) && !ec;
-}
-
-// What the whole line must hold once every option is read.
-bool CheckCombination(const RenderOptions& options, std::string* error) {
+// What the whole line must hold once every option is read; sets the picture's format.
+bool CheckCombination(RenderOptions& options, std::string* error) {
     const bool scene = options.replay.empty();
     if (options.width == 0 || options.output.empty()) {
         *error =
             std::string(scene ? "--size and -o" : "--replay, --size and -o") + " are all needed";
+        return false;
+    }
+    if (options.chosenFormat) {
+        options.format = *options.chosenFormat;
+    } else if (!FormatOfName(options.output, &options.format)) {
+        *error = "-o wants a file name ending in .png, .svg or .pdf, or --format, not " +
+                 ShownArgument(options.output);
         return false;
     }
     if (!scene && (options.click || !options.trace.empty() || options.box.Any())) {
@@ -244,7 +243,8 @@ bool CheckCombination(const RenderOptions& options, std::string* error) {
         return false;
     }
     // One file written twice would keep only the later contents; the replayed trace would be
-    // lost under the picture.
+    // lost under the picture. Every link is followed, a dangling one too: "a.png", a link to a
+    // trace "b" not yet written, names b.
     if (!options.trace.empty() && NameOneFile(options.output, options.trace)) {
         *error = "-o and --trace name the same file " + ShownArgument(options.output) +
                  "; give each its own";
@@ -270,22 +270,13 @@ std::string JoinNumbers(const std::array<T, N>& numbers) {
 
 }  // namespace
 
-std::string ShownArgument(std::string_view word) {
-    const std::string quoted = QuoteTraceText(word);  // "...", with \xHH for other bytes
-    // Appended into one string rather than "'" + inside + "'": GCC 12 at -O3 inlines the
-    // insertion of the quote in front of a temporary and warns that the copy may overlap itself
-    // (-Wrestrict), which it cannot.
-    std::string shown = "'";
-    shown.append(quoted, 1, quoted.size() - 2);
-    shown += '\'';
-    return shown;
-}
+std::string ShownArgument(std::string_view word) { return ShownText(word); }
 
 bool RenderOptions::operator==(const RenderOptions& o) const {
     return replay == o.replay && width == o.width && height == o.height && output == o.output &&
-           format == o.format && click == o.click && clickPoint.x == o.clickPoint.x &&
-           clickPoint.y == o.clickPoint.y && trace == o.trace && box == o.box && help == o.help &&
-           version == o.version;
+           format == o.format && chosenFormat == o.chosenFormat && click == o.click &&
+           clickPoint.x == o.clickPoint.x && clickPoint.y == o.clickPoint.y && trace == o.trace &&
+           box == o.box && help == o.help && version == o.version;
 }
 
 bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* options,
@@ -335,6 +326,11 @@ std::vector<std::string> RenderArguments(const RenderOptions& o) {
     if (!o.replay.empty()) add("--replay", o.replay);
     if (o.width != 0) add("--size", std::to_string(o.width) + "x" + std::to_string(o.height));
     if (!o.output.empty()) add("--output", o.output);
+    if (o.chosenFormat) {
+        add("--format", o.chosenFormat == PictureFormat::Png   ? "png"
+                        : o.chosenFormat == PictureFormat::Svg ? "svg"
+                                                               : "pdf");
+    }
     if (o.click) {
         add("--click", std::to_string(o.clickPoint.x) + "," + std::to_string(o.clickPoint.y));
     }
@@ -389,9 +385,18 @@ std::string RenderUsage() {
         "  korrin-render --size 400x300 --percent 10,10,90,90 --ticks 10,4,2,2,1,1 -o s.png\n"
         "  korrin-render --size 800x600 --click 600,120 -o clicked.png --trace clicked.trace\n"
         "  korrin-render --replay clicked.trace --size 800x600 -o replayed.png\n"
-        "\nExit status: 0 when the picture was written, 1 when it could not be written,\n"
-        "2 for a wrong command line, an unreadable trace or a malformed trace line\n"
-        "(reported as TRACE:LINE: message). A picture is written whole or not at all: an\n"
-        "existing file keeps its old contents unless the new ones are complete.\n";
+        "\nFiles: the picture and the trace are written whole or not at all, both or neither. A\n"
+        "file is replaced only once its new contents are complete and on the disk; on any\n"
+        "failure (a full disk, a signal) an existing file keeps its old contents and no\n"
+        "temporary file is left. A link is followed to the file it names. A device, FIFO or\n"
+        "socket is written to directly, never replaced (--format svg -o /dev/stdout writes to\n"
+        "standard output); a loop of links or a link to nothing is refused. A trace to replay\n"
+        "holds at most " +
+        std::to_string(kLargestTrace) + " bytes in lines of at most " +
+        std::to_string(kLongestTraceLine) +
+        " bytes.\n"
+        "\nExit status: 0 when the picture was written, 1 when it could not be written (one\n"
+        "line names the file and the reason), 2 for a wrong command line, an unreadable or\n"
+        "too large trace or a malformed trace line (reported as TRACE:LINE: message).\n";
     return out;
 }

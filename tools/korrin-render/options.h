@@ -13,8 +13,8 @@
 
 #include "platform/gdi/types.h"
 
-// The kind of picture, chosen by the extension of the output's name (.png, .svg, .pdf, in any
-// letter case).
+// The kind of picture, chosen by --format or else by the extension of the output's name (.png,
+// .svg, .pdf, in any letter case).
 enum class PictureFormat { Png, Svg, Pdf };
 
 // Settings for the scene's box. An option not given leaves the box's own value (the defaults of
@@ -39,9 +39,10 @@ struct RenderOptions {
     std::string replay;  // --replay TRACE
     int width = 0;       // --size WxH
     int height = 0;
-    std::string output;  // -o / --output OUT.png|OUT.svg|OUT.pdf
-    PictureFormat format = PictureFormat::Png;
-    bool click = false;  // --click PX,PY (scene only)
+    std::string output;                         // -o / --output OUT.png|OUT.svg|OUT.pdf
+    std::optional<PictureFormat> chosenFormat;  // --format png|svg|pdf
+    PictureFormat format = PictureFormat::Png;  // chosenFormat, else the output name's
+    bool click = false;                         // --click PX,PY (scene only)
     POINT clickPoint{0, 0};
     std::string trace;     // --trace OUT.trace (scene only)
     BoxOptions box;        // scene only
@@ -53,10 +54,12 @@ struct RenderOptions {
 
 // Reads the arguments after the program name. Options take their argument as the next word or
 // after '=' (--size=64x48); given twice, the later one counts. Without --help or --version the
-// whole line must make sense: --size and -o given, nothing of the scene mixed with --replay, and
-// the picture, the trace written and the trace replayed three different files (a.png and
-// ./a.png, or a link and the file it points to, are one file). On a fault returns false with a
-// one-line message that names the option; options is then unspecified.
+// whole line must make sense: --size and -o given, -o's name ending in .png, .svg or .pdf unless
+// --format is given, nothing of the scene mixed with --replay, and the picture, the trace
+// written and the trace replayed three different files with every link followed (a.png and
+// ./a.png, a link and the file it points to, a link to a name not yet written and that name,
+// two hard links of one file are one file). On a fault returns false with a one-line message
+// that names the option; options is then unspecified.
 bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions* options,
                         std::string* error);
 

@@ -3,7 +3,7 @@
 #include "platform/qt/picture_output.h"
 
 bool RenderPicture(PictureFormat format, int width, int height, const PaintFn& paint,
-                   QByteArray* file, std::string* error) {
+                   QIODevice* out, std::string* error) {
     PictureSettings picture;
     picture.size = QSize(width, height);
     picture.onWhite = true;  // the window colour the view erases to
@@ -16,7 +16,7 @@ bool RenderPicture(PictureFormat format, int width, int height, const PaintFn& p
             break;
         case PictureFormat::Pdf: picture.format = PictureSettings::Format::kPdf; break;
     }
-    if (EncodePicture(picture, paint, file) == PictureResult::kWritten) return true;
+    if (WritePicture(picture, paint, out) == PictureResult::kWritten) return true;
     *error = "cannot make a picture of " + std::to_string(width) + "x" + std::to_string(height) +
              " pixels";
     return false;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/recording_surface.h"
@@ -115,7 +117,21 @@ const MalformedCase kMalformed[] = {
     {"WideTextOverlong", "TextOutW 1 2 \"\xC0\xAF\"", 1, "the text is not valid UTF-8"},
     {"WideTextEncodedSurrogate", "TextOutW 1 2 \"\xED\xA0\x80\"", 1, "not valid UTF-8"},
     {"WideTextShortEscape", "TextOutW 1 2 \"\\u12\"", 1, "unknown escape \\u"},
+    // A trace's bytes reach the message escaped, terminal control sequences among them.
+    {"EscapeSequencesInTheName", "\x1B[2J\x1B[31mLineTo 1 2", 1,
+     "unknown call '\\x1B[2J\\x1B[31mLineTo'"},
+    {"ControlBytesInAWord", "LineTo 1 \x07\x1B]0;title\x07", 1,
+     "found '\\x07\\x1B]0;title\\x07' (LineTo X Y)"},
+    {"QuoteAndBackslashInAWord", "SetBkMode \"\\", 1, "found '\\\"\\\\'"},
+    {"ControlByteAfterABackslash", "TextOutA 1 2 \"\\\x1B\"", 1,
+     "unknown escape: a backslash before the byte \\x1B in text"},
+    {"LatinByteAfterABackslash", "TextOutW 1 2 \"\\\xE9\"", 1, "before the byte \\xE9"},
 };
+
+// Whether every byte is printable ASCII: a message shown on a terminal controls nothing.
+bool Printable(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
 
 TEST(Trace, MalformedLinesAreReportedWithTheirNumber) {
     for (const MalformedCase& c : kMalformed) {
@@ -126,10 +142,28 @@ TEST(Trace, MalformedLinesAreReportedWithTheirNumber) {
         EXPECT_FALSE(Trace::Parse(c.text, &trace, &error));
         EXPECT_EQ(error.line, c.line);
         EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+        EXPECT_TRUE(Printable(error.message)) << error.message;
         EXPECT_TRUE(trace.calls().empty()) << "a failed parse leaves the trace empty";
     }
     TraceError error{7, "unknown call 'X'"};
     EXPECT_EQ(error.ToString(), "line 7: unknown call 'X'");
+}
+
+// A line of kLongestTraceLine bytes is read; one byte more, a carriage return too, is refused
+// with the line's number.
+TEST(Trace, LinesLongerThanTheLimitAreRefused) {
+    const std::string longest = "#" + std::string(kLongestTraceLine - 1, 'n');
+    Trace trace;
+    TraceError error;
+    EXPECT_TRUE(Trace::Parse("LineTo 1 1\n" + longest + "\nLineTo 2 2", &trace, &error))
+        << error.ToString();
+    EXPECT_EQ(trace.calls().size(), 2u);
+    for (const std::string& tooLong : {longest + "n", longest + "\r"}) {
+        EXPECT_FALSE(Trace::Parse("LineTo 1 1\n\n" + tooLong + "\n", &trace, &error));
+        EXPECT_EQ(error.line, 3);
+        EXPECT_EQ(error.message, "the line is longer than 1048576 bytes");
+        EXPECT_TRUE(trace.calls().empty());
+    }
 }
 
 }  // namespace
