@@ -266,7 +266,12 @@ BOOL RestoreDC(HDC hdc, int level) {
     if (hdc == nullptr) return FALSE;
     const int64_t count = static_cast<int64_t>(hdc->m_saved.size());
     const int64_t index = level < 0 ? count + level : int64_t{level} - 1;
-    if (level == 0 || index < 0 || index >= count) return FALSE;
+    if (level == 0 || index < 0 || index >= count) {
+        // Refused, the state as it was; still a call of the recording, so that it replays the
+        // same.
+        hdc->OnRestoreDC(level);
+        return FALSE;
+    }
     hdc->m_state = hdc->m_saved[static_cast<size_t>(index)];
     hdc->m_position = hdc->m_state.position;
     hdc->m_saved.resize(static_cast<size_t>(index));

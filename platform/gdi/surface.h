@@ -96,8 +96,8 @@ protected:
     virtual void OnSetBkColor(COLORREF color);
     virtual void OnSetBkMode(int mode);
     // IntersectClipRect as called (Clip() has the new clip), SaveDC, and RestoreDC with the
-    // level as called, after the state has been put back: a backend that draws takes Clip() and
-    // the font again.
+    // level as called, after the state has been put back (also when the level was refused and
+    // nothing changed): a backend that draws takes Clip() and the font again.
     virtual void OnIntersectClipRect(const RECT& asCalled);
     virtual void OnSaveDC();
     virtual void OnRestoreDC(int level);

@@ -132,6 +132,8 @@ TEST(Clip, ClipsMeetAndRestoreDCPutsTheStateBack) {
     EXPECT_EQ(IntersectClipRect(nullptr, 0, 0, 1, 1), ERROR);
 }
 
+// Every call goes into the recording, a refused RestoreDC too, so that a replay of it is the
+// same trace.
 TEST(Clip, TheRecordingWritesTheCallsAndClipsItsMarkers) {
     RecordingSurface surface(RECT{0, 0, 100, 100});
     HDC dc = surface.hdc();
@@ -139,10 +141,11 @@ TEST(Clip, TheRecordingWritesTheCallsAndClipsItsMarkers) {
     IntersectClipRect(dc, 10, 10, 12, 20);
     SetPixelSquare(dc, 10, 10, 1, RGB(0, 0, 255));
     RestoreDC(dc, -1);
+    EXPECT_EQ(RestoreDC(dc, 68), FALSE);  // refused, and recorded all the same
     EXPECT_EQ(surface.trace(),
               "SaveDC\nIntersectClipRect 10 10 12 20\nSetPixel 10 10 0xFF0000\n"
               "SetPixel 10 11 0xFF0000\nSetPixel 11 10 0xFF0000\nSetPixel 11 11 0xFF0000\n"
-              "RestoreDC -1\n");
+              "RestoreDC -1\nRestoreDC 68\n");
 }
 
 }  // namespace
