@@ -103,8 +103,7 @@ RECT LayOutPlot(HDC hdc, GBox& box, SIZE client, const PlotTexts& texts) {
     box.SetNiceTicks(true);
     const TextHeights h = MeasureTexts(hdc, texts);
     // A first frame from a guess of the margins, then the margins its labels need, until they
-    // fit the frame they were measured on. The margins only grow, so a few passes settle them;
-    // the ticks of the last frame measured are the ticks drawn.
+    // fit the frame they were measured on. The margins only grow, so a few passes settle them.
     Margins widest{48, h.title > 0 ? h.title + 6 : 8, 12, 28 + (h.xTitle > 0 ? h.xTitle + 4 : 0)};
     for (int pass = 0; pass < 4; ++pass) {
         const Margins next = MarginsOf(hdc, box, FrameIn(client, widest), h);

@@ -13,8 +13,9 @@
 //           and at least half the first x label, which stands out before the frame's left;
 //   bottom  4, the x title's height and 4 when there is one, a label's height, 2, the ticks;
 //   right   6, and at least half the last x label, which stands out beyond the frame's right.
-// The labels depend on the frame (as many as fit), so the frame is worked out twice, the second
-// time from the labels of the first, keeping the wider margins of the two. The box's tick
+// The labels depend on the frame (as many as fit), so the frame is worked out again from the
+// labels of the last one, keeping the wider margins, until the labels fit the frame they were
+// chosen for (at most four times; the margins only grow, so it settles). The box's tick
 // lengths are set to about 5 pixels for the frame's extent. A client too small for its texts
 // gets a frame of at least one pixel, at its middle.
 

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QRubberBand>
 #include <QSignalSpy>
@@ -497,6 +498,37 @@ TEST_F(GBoxWidgetTest, TheSvgHoldsTheTitlesAndTheLegend) {
     for (const char* text : {"Δt against amplitude", "Δt (µs)", "amplitude", "first", "second"}) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text)));
+    }
+}
+
+// Laid out from its texts in the real fonts, at every size from the smallest a plot is read at
+// to full screen, no text is cut at the widget's edges: its outermost rows and columns stay white.
+TEST_F(GBoxWidgetTest, NoTextIsCutAtTheEdges) {
+    widget.setFrameLayout(GBoxWidget::FrameLayout::kFromTexts);
+    widget.setTitle(QStringLiteral("Damped and growing modes"));
+    widget.setAxisTitles(QStringLiteral("Δt (s)"), QStringLiteral("amplitude (mV)"));
+    std::vector<double> x, y;
+    for (int i = 0; i <= 100; ++i) {
+        x.push_back(i / 10.0);
+        y.push_back(std::exp(i / 10.0));
+    }
+    widget.addSeries(QStringLiteral("growing"), x, y, GBoxWidget::lineStyle(Qt::red));
+    widget.setAxisScales(AxisScale::kLinear, AxisScale::kLogarithmic);
+    QTemporaryDir dir;
+    for (const QSize size :
+         {QSize(200, 150), QSize(333, 201), QSize(640, 480), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        const QString path = dir.filePath(QStringLiteral("edges.png"));
+        ASSERT_TRUE(widget.save(path, size));
+        const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), size);
+        const auto white = [&image](int px, int py) { return image.pixel(px, py) == 0xFFFFFFFFu; };
+        for (int px = 0; px < size.width(); ++px) {
+            EXPECT_TRUE(white(px, 0) && white(px, size.height() - 1)) << "column " << px;
+        }
+        for (int py = 0; py < size.height(); ++py) {
+            EXPECT_TRUE(white(0, py) && white(size.width() - 1, py)) << "row " << py;
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // korrin-widget-picture: the graph box widget with two coloured series, a legend, axis titles and
 // a logarithmic y axis, saved at a size, for the documentation's picture (scripts/make-pictures)
 // and for looking at the widget at any size without a display.
-//   korrin-widget-picture OUT.png|OUT.svg|OUT.pdf [WIDTHxHEIGHT] [SCALE]
+//   korrin-widget-picture OUT.png|OUT.svg|OUT.pdf [WIDTHxHEIGHT]  (640x400 by default)
 
 #include <QApplication>
 #include <QStringList>
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     plot.resize(size);
     plot.setTitle(QStringLiteral("Damped and growing modes"));
     plot.setAxisTitles(QStringLiteral("Δt (s)"), QStringLiteral("amplitude (mV)"));
-    plot.addSeries(QStringLiteral("damped"), t, decay, GBoxWidget::lineStyle(QColor(0, 90, 200), 2));
+    plot.addSeries(QStringLiteral("damped"), t, decay,
+                   GBoxWidget::lineStyle(QColor(0, 90, 200), 2));
     plot.addSeries(QStringLiteral("growing"), t, growth,
                    GBoxWidget::lineStyle(QColor(200, 60, 0)).WithMarkers(1, RGB(200, 60, 0)));
     plot.setAxisScales(AxisScale::kLinear, AxisScale::kLogarithmic);
