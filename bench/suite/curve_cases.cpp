@@ -18,21 +18,12 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr COLORREF kMarker = RGB(160, 0, 0);
-constexpr uint32_t kMarkerPixel = 0xFFA00000u;
+constexpr uint32_t kMarkerPixel = 0xFFA00000u;  // the demo curve's marker, RGB(160, 0, 0)
 
 GBox LaidOutBox() {
     GBox box;
     box.Layout(RECT{0, 0, kWidth, kHeight});
     return box;
-}
-
-void PlotThroughBox(HDC dc, GBox& box, const Curve& curve) {
-    box.MoveToWorld(0.0, 0.0);
-    for (size_t i = 0; i < curve.x.size(); ++i) {
-        box.LineToWorld(dc, curve.x[i], curve.y[i], 1);
-        box.PlotMarker(dc, curve.x[i], curve.y[i], 1, kMarker, 1);
-    }
 }
 
 void Box(benchmark::State& state, const Curve& curve) {
@@ -41,7 +32,7 @@ void Box(benchmark::State& state, const Curve& curve) {
     for (auto _ : state) {
         picture.Clear();  // before the surface: nothing else writes the image while one lives
         QtSurface surface(&picture.image);
-        PlotThroughBox(surface.hdc(), box, curve);
+        PlotDemoCurve(surface.hdc(), box, curve);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(curve.x.size()));
@@ -89,7 +80,7 @@ void Floor(benchmark::State& state, const Curve& curve) {
         Picture measured(kWidth, kHeight);
         BufferSurface surface(measured.buffer());
         GBox box = LaidOutBox();
-        PlotThroughBox(surface.hdc(), box, curve);
+        PlotDemoCurve(surface.hdc(), box, curve);
         FloorPlot<kChecked>(picture, m, curve);
         if (!CheckFloor(state, picture.image, measured.image)) return;
     }

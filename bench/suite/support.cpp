@@ -8,6 +8,14 @@
 
 namespace bench {
 
+void PlotDemoCurve(HDC dc, GBox& box, const Curve& curve) {
+    box.MoveToWorld(0.0, 0.0);
+    for (size_t i = 0; i < curve.x.size(); ++i) {
+        box.LineToWorld(dc, curve.x[i], curve.y[i], 1);
+        box.PlotMarker(dc, curve.x[i], curve.y[i], 1, RGB(160, 0, 0), 1);
+    }
+}
+
 const Curve& DemoCurve(int count) {
     static std::map<int, std::unique_ptr<Curve>> curves;
     std::unique_ptr<Curve>& curve = curves[count];

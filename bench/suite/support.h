@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "gbox/gbox.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/types.h"
 
@@ -60,6 +61,11 @@ struct Curve {
     std::vector<double> x, y;
 };
 const Curve& DemoCurve(int count);
+// The demo view's plotting of a curve: MoveToWorld(0, 0), then LineToWorld and PlotMarker
+// (half-size 1, dark red) with the range check on at every point. One copy, out of line, serves
+// every case that draws it, so that the cases differ in the surface they draw on and not in how
+// the compiler fitted the loop into its caller.
+[[gnu::noinline]] void PlotDemoCurve(HDC dc, GBox& box, const Curve& curve);
 
 // The floor's store: one pixel straight into memory, left out when it lies outside the picture,
 // as a plain loop that cannot trust its input must do.

@@ -25,7 +25,6 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kPoints = 1'000'000;
-constexpr COLORREF kMarker = RGB(160, 0, 0);
 
 class CurveWidget final : public QWidget {
 public:
@@ -45,12 +44,7 @@ protected:
         }
         const Curve& curve = DemoCurve(kPoints);
         QtSurface surface(this);
-        HDC dc = surface.hdc();
-        m_box.MoveToWorld(0.0, 0.0);
-        for (size_t i = 0; i < curve.x.size(); ++i) {
-            m_box.LineToWorld(dc, curve.x[i], curve.y[i], 1);
-            m_box.PlotMarker(dc, curve.x[i], curve.y[i], 1, kMarker, 1);
-        }
+        PlotDemoCurve(surface.hdc(), m_box, curve);
     }
 
 private:
