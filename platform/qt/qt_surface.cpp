@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -75,6 +76,44 @@ struct QtSurface::Painting {
                 color);
     }
 
+    // In an SVG drawing, pixels and blocks of one colour set one after another (a series'
+    // markers, the single pixels of its line) are gathered into one path, filled when something
+    // of another colour or a rectangle or a text is drawn, the clip changes or the surface ends:
+    // one element for them all instead of one for each. Every colour is opaque, so what is drawn
+    // in the same colour meanwhile may come first. A path holds at most kMostGathered boxes, so
+    // its memory stays bounded whatever the series' length. A PDF keeps a rectangle for each,
+    // which its viewers fit to their pixels where they smooth the edges of a path.
+    static constexpr int kMostGathered = 65536;
+    bool gathers = false;
+    QPainterPath gathered;
+    QColor gatheredColor;
+    int gatheredCount = 0;
+    void Gather(const QRect& box, const QColor& color) {
+        if (!gathers) {
+            painter.fillRect(box, color);
+            return;
+        }
+        if (gatheredCount > 0 && (color != gatheredColor || gatheredCount == kMostGathered)) {
+            FillGathered();
+        }
+        if (gatheredCount == 0) {
+            gathered = QPainterPath();
+            gathered.setFillRule(Qt::WindingFill);  // overlapping boxes stay filled
+            gatheredColor = color;
+        }
+        gathered.addRect(box);
+        ++gatheredCount;
+    }
+    void FillGatheredUnless(const QColor& color) {
+        if (gatheredCount > 0 && color != gatheredColor) FillGathered();
+    }
+    void FillGathered() {
+        if (gatheredCount == 0) return;
+        painter.fillPath(gathered, gatheredColor);
+        gathered = QPainterPath();
+        gatheredCount = 0;
+    }
+
     void ThinLine(POINT from, POINT to, const LogicalPen& pen, int64_t firstStep, COLORREF gap,
                   bool fillsGaps);
     void WideLine(double x0, double y0, double x1, double y1, const LogicalPen& pen);
@@ -138,6 +177,7 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
         if (!p.active) return;
         if (p.painter.paintEngine()->type() != QPaintEngine::Raster) {
             p.route = Painting::Route::kVector;
+            p.gathers = p.painter.paintEngine()->type() == QPaintEngine::SVG;
         }
     }
     p.width = paintOn->width() > 0 ? paintOn->width() : kUnsizedDevice;
@@ -169,6 +209,7 @@ QtSurface::~QtSurface() {
     p.pixels.reset();
     p.onRaster.reset();
     if (p.painted) p.painted->PaintOn(p.painter);
+    p.FillGathered();
     if (p.active) p.painter.end();
     if (p.target == nullptr) return;
     // Back to the image's own format; an indexed image keeps its colour table, each colour drawn
@@ -208,9 +249,10 @@ void QtSurface::Painting::ThinLine(POINT from, POINT to, const LogicalPen& pen, 
         if (!open || (!onDash && !fillsGaps)) return;
         const QColor& color = onDash ? penColor : gapColor;
         if (first == last) {
-            painter.fillRect(QRect(first.x, first.y, 1, 1), color);
+            Gather(QRect(first.x, first.y, 1, 1), color);
             return;
         }
+        FillGatheredUnless(color);
         painter.setPen(QPen(color, 0));
         painter.drawLine(QPointF(first.x + 0.5, first.y + 0.5),
                          QPointF(last.x + 0.5, last.y + 0.5));
@@ -253,6 +295,7 @@ void QtSurface::Painting::WideLine(double x0, double y0, double x1, double y1,
     }
     const QPointF a(x0 + t0 * dx, y0 + t0 * dy), b(x0 + t1 * dx, y0 + t1 * dy);
     const QColor color = ToQColor(pen.color);
+    FillGatheredUnless(color);
     if (a == b) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
@@ -266,6 +309,7 @@ void QtSurface::Painting::WideLine(double x0, double y0, double x1, double y1,
 void QtSurface::OnRectangle(const RECT& asCalled) {
     Painting& p = *m_painting;
     if (!p.active) return;
+    p.FillGathered();
     const LogicalPen& pen = CurrentPen();
     const LogicalBrush& brush = CurrentBrush();
     int64_t l = std::min(asCalled.left, asCalled.right);
@@ -331,12 +375,12 @@ void QtSurface::OnLineTo(POINT from, POINT to) {
 void QtSurface::OnSetPixel(int x, int y, COLORREF color) {
     Painting& p = *m_painting;
     if (!p.active || x < 0 || y < 0 || x >= p.width || y >= p.height) return;
-    p.painter.fillRect(QRect(x, y, 1, 1), ToQColor(color));
+    p.Gather(QRect(x, y, 1, 1), ToQColor(color));
 }
 
 void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
-    // One filled box for the visible part: the same pixels as the single calls, and on a vector
-    // device one rectangle instead of one per pixel.
+    // One box for the visible part: the same pixels as the single calls, gathered with the
+    // boxes of the same colour around it.
     Painting& p = *m_painting;
     if (!p.active) return;
     const int64_t left = std::max<int64_t>(block.left, 0);
@@ -344,10 +388,9 @@ void QtSurface::OnSetPixelBlock(const RECT& block, COLORREF color) {
     const int64_t right = std::min<int64_t>(block.right, int64_t{p.width} - 1);
     const int64_t bottom = std::min<int64_t>(block.bottom, int64_t{p.height} - 1);
     if (right < left || bottom < top) return;
-    p.painter.fillRect(
-        QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
-              static_cast<int>(bottom - top + 1)),
-        ToQColor(color));
+    p.Gather(QRect(static_cast<int>(left), static_cast<int>(top),
+                   static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1)),
+             ToQColor(color));
 }
 
 void QtSurface::OnTextOut(int x, int y, std::string_view text) {
@@ -361,6 +404,7 @@ void QtSurface::OnTextOutW(int x, int y, std::u16string_view text) {
 void QtSurface::DrawText(int x, int y, std::u16string_view text) {
     Painting& p = *m_painting;
     if (!p.active) return;
+    p.FillGathered();
     if (!p.textFontMade && p.route != Painting::Route::kVector) {
         p.textFontMade = true;
         const qreal scale = p.onRaster ? p.onRaster->RowScale() : 1.0;
@@ -515,6 +559,7 @@ void QtSurface::OnRestoreDC(int) {
 void QtSurface::ApplyClip() {
     Painting& p = *m_painting;
     if (!p.active) return;
+    p.FillGathered();  // in the clip they were drawn in
     const RECT* clip = Clip();
     if (clip == nullptr) {
         p.painter.setClipping(false);

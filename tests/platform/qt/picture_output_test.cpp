@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include "platform/gdi/gdi.h"
@@ -129,6 +131,34 @@ TEST(PictureOutput, PdfHasTheTitleAndCreatorAskedFor) {
     EXPECT_TRUE(file.contains("/MediaBox [0 0 40.000000 30.000000]"));
     EXPECT_TRUE(file.contains("/Title (" + PdfText("box") + ")"));
     EXPECT_TRUE(file.contains("/Creator (" + PdfText("maker") + ")"));
+}
+
+// Markers in an SVG: the blocks of one colour set one after another are one path, so a long
+// series is not an element per point; a pixel of the same colour between them does not part
+// them, a block of another colour does. The drawing shows the PNG's pixels exactly.
+TEST(PictureOutput, SvgGathersTheBlocksOfOneColourIntoOnePath) {
+    const auto paint = [](HDC hdc) {
+        for (int i = 0; i < 12; ++i) SetPixelSquare(hdc, 2 + 3 * i, 4 + i % 3, 1, RGB(200, 0, 0));
+        SetPixel(hdc, 39, 0, RGB(200, 0, 0));
+        for (int i = 0; i < 8; ++i) SetPixelSquare(hdc, 3 + 4 * i, 20, 1, RGB(0, 0, 200));
+        SetPixelSquare(hdc, 10, 26, 2, RGB(200, 0, 0));
+    };
+    QByteArray svg, png;
+    ASSERT_EQ(EncodePicture(Settings(PictureSettings::Format::kSvg, true), paint, &svg),
+              PictureResult::kWritten);
+    ASSERT_EQ(EncodePicture(Settings(PictureSettings::Format::kPng, true), paint, &png),
+              PictureResult::kWritten);
+    EXPECT_EQ(svg.count("<path"), 3);  // red, blue, red again
+    EXPECT_EQ(svg.count("<rect"), 1);  // the white ground
+    QImage drawn(kSize, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+    }
+    EXPECT_TRUE(drawn == QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32));
 }
 
 // No pixels for the image: nothing is painted or written. A device that takes no bytes: the
