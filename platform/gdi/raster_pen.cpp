@@ -177,6 +177,13 @@ void FillQuadrilateral(const PixelBuffer& buffer, const Vertex (&v)[4], uint32_t
 // A wide line between two points, which may lie beyond the 32-bit range (a rectangle's
 // outline moved in by a wide PS_INSIDEFRAME pen).
 void RasterWideLine(const PixelBuffer& buffer, Vertex from, Vertex to, int64_t w, uint32_t value) {
+    // Every pixel of the line lies within w of its ends' box: a line whose box so widened misses
+    // the area sets nothing, which it tells without working out its body (a series' lines
+    // beyond the frame).
+    if (std::max(from.x, to.x) + w < buffer.left || std::min(from.x, to.x) - w >= buffer.width ||
+        std::max(from.y, to.y) + w < buffer.top || std::min(from.y, to.y) - w >= buffer.height) {
+        return;
+    }
     RasterRoundDot(buffer, from.x, from.y, w, value);
     if (from.x == to.x && from.y == to.y) return;
     RasterRoundDot(buffer, to.x, to.y, w, value);
