@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPixmap>
+#include <cmath>
 
 #include "platform/qt/qt_surface.h"
 #include "platform/qt/svg_writer.h"
@@ -23,10 +25,8 @@ void PaintOn(QPaintDevice* device, const PicturePaint& paint) {
 }  // the surface ends its painter here: the device's picture is complete
 
 PictureResult WritePng(const PictureSettings& settings, const PicturePaint& paint, QIODevice* out) {
-    QImage image(settings.size, QImage::Format_RGB32);
+    const QImage image = PaintImage(settings, paint);
     if (image.isNull()) return PictureResult::kNoImage;
-    if (settings.onWhite) image.fill(Qt::white);
-    PaintOn(&image, paint);
     // Encoded in memory first, then written: a failed write is then the caller's to report, not
     // libpng's, which prints its own "libpng error" on standard error. The encoded file is a
     // fraction of the image already held.
@@ -59,6 +59,28 @@ PictureResult WritePdf(const PictureSettings& settings, const PicturePaint& pain
 }
 
 }  // namespace
+
+QImage PaintImage(const PictureSettings& settings, const PicturePaint& paint) {
+    if (settings.scale == 1.0) {
+        QImage image(settings.size, QImage::Format_RGB32);
+        if (image.isNull()) return image;
+        if (settings.onWhite) image.fill(Qt::white);
+        PaintOn(&image, paint);
+        return image;
+    }
+    // A pixmap at the device pixel ratio: its painter draws as a widget's on such a screen does.
+    if (!(settings.scale > 0.0) || !std::isfinite(settings.scale)) return QImage();
+    const QSize pixels(static_cast<int>(std::lround(settings.size.width() * settings.scale)),
+                       static_cast<int>(std::lround(settings.size.height() * settings.scale)));
+    QPixmap pixmap(pixels);
+    if (pixmap.isNull()) return QImage();
+    pixmap.setDevicePixelRatio(settings.scale);
+    if (settings.onWhite) pixmap.fill(Qt::white);
+    PaintOn(&pixmap, paint);
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
 
 PictureResult WritePicture(const PictureSettings& settings, const PicturePaint& paint,
                            QIODevice* out) {

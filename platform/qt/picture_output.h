@@ -5,7 +5,9 @@
 // as bytes.
 //
 // - PNG: a 32-bit image (RGB32) of width x height pixels, encoded by Qt's PNG writer: the exact
-//   pixels the surface drew.
+//   pixels the surface drew. At a scale other than 1 the image has scale times the pixels each
+//   way (rounded), drawn as a screen at that device pixel ratio shows the picture: at 2 every
+//   pixel a 2 x 2 block, the texts at twice their size (qt_surface.h).
 // - SVG: a drawing width x height units large with the view box (0, 0, width, height), at 96
 //   units per inch: the CSS pixel, so viewers show one pixel of the picture as one screen pixel.
 //   Lines are one-pixel cosmetic strokes, texts real text. It is written as it is painted
@@ -28,6 +30,7 @@
 #include "platform/gdi/surface.h"
 
 class QByteArray;
+class QImage;
 class QIODevice;
 
 struct PictureSettings {
@@ -35,6 +38,7 @@ struct PictureSettings {
 
     Format format = Format::kPng;
     QSize size;            // in pixels; both sides at least 1 (callers set their own largest)
+    qreal scale = 1.0;     // the PNG's, above; finite and above 0
     bool onWhite = false;  // above
     std::optional<QString> title;    // the SVG's and the PDF's title; none: the PDF's default
                                      // and no title in the SVG
@@ -57,6 +61,9 @@ using PicturePaint = std::function<void(HDC hdc)>;
 // checks the file itself before it commits (OutputFile::Finish).
 PictureResult WritePicture(const PictureSettings& settings, const PicturePaint& paint,
                            QIODevice* out);
+
+// The PNG's image (of any format's settings), painted: a null image without memory for it.
+QImage PaintImage(const PictureSettings& settings, const PicturePaint& paint);
 
 // The same in memory: `file` becomes the whole encoded file, or empty on a failure (a file of no
 // bytes is one: kNotEncoded).

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -180,8 +181,14 @@ QtSurface::QtSurface(QPaintDevice* device) : m_painting(std::make_unique<Paintin
             p.gathers = p.painter.paintEngine()->type() == QPaintEngine::SVG;
         }
     }
-    p.width = paintOn->width() > 0 ? paintOn->width() : kUnsizedDevice;
-    p.height = paintOn->height() > 0 ? paintOn->height() : kUnsizedDevice;
+    QSize size(paintOn->width(), paintOn->height());
+    // A pixmap counts its pixels; its painter, like a widget's, draws in units of the device
+    // pixel ratio.
+    if (paintOn->devType() == QInternal::Pixmap) {
+        size = static_cast<QPixmap*>(paintOn)->deviceIndependentSize().toSize();
+    }
+    p.width = size.width() > 0 ? size.width() : kUnsizedDevice;
+    p.height = size.height() > 0 ? size.height() : kUnsizedDevice;
     if (p.active && p.route == Painting::Route::kPainted) {
         if (p.DrawOnRasterImage()) {
             DrawPixelsWith(p.onRaster->Target());
