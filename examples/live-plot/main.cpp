@@ -1,13 +1,14 @@
 // A window with a graph box widget whose series grows by a stream of sine samples on a timer,
 // with the frames per second in the window's title:
-//   live-plot [--frames N] [--seconds S]
+//   live-plot [--frames N] [--seconds S] [--history P]
 // --frames N quits after N frames (paints of the plot), with status 0; --seconds S quits after S
 // seconds, with status 1 when N frames were asked for and not reached. Without either it runs
-// until the window is closed. scripts/test runs it briefly, offscreen.
+// until the window is closed. --history P starts the series with P samples of the stream's past
+// (P = 1e8 shows a long series taking new data). scripts/test runs it briefly, offscreen.
 //
-// The view follows the newest ten seconds until you zoom or pan (wheel, drag, keys); a click in
-// the box follows the stream again. A program of its own, built against the installed
-// KorrinGBox package.
+// The view follows the newest ten seconds (setFollow) until you zoom or pan (wheel, drag,
+// keys); a double click or Home follows the stream again. A program of its own, built against
+// the installed KorrinGBox package.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,9 +23,8 @@
 
 namespace {
 
-constexpr double kRate = 1000.0;   // samples per second
-constexpr double kShown = 10.0;    // seconds the view follows
-constexpr size_t kKept = 200'000;  // samples kept: the last 200 seconds
+constexpr double kRate = 1000.0;  // samples per second
+constexpr double kShown = 10.0;   // seconds the view follows
 
 // Counts the plot's paints: the frames.
 class FrameCounter : public QObject {
@@ -37,6 +37,9 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// The stream's value at time s.
+double Sample(double s) { return std::sin(6.28 * s) * (0.8 + 0.2 * std::sin(0.5 * s)); }
 
 // The value of "--name N" among the arguments, or -1.
 double Option(const QStringList& arguments, const QString& name) {
@@ -59,16 +62,23 @@ int main(int argc, char** argv) {
     plot.resize(800, 500);
     plot.setTitle(QStringLiteral("sine stream"));
     plot.setAxisTitles(QStringLiteral("time (s)"), QStringLiteral("amplitude"));
-    GBox& box = plot.box();
-    box.m_roundScales = 0;
-    box.SetWorld(0.0, -1.2, kShown, 1.2);
+    plot.setWorld(QRectF(0.0, -1.2, kShown, 2.4));
 
+    // The stream's past, if asked for: the samples before time 0.
+    const auto history =
+        static_cast<long long>(std::max(0.0, Option(app.arguments(), QStringLiteral("--history"))));
     std::vector<double> t, y;
-    const int series =
+    t.reserve(static_cast<size_t>(history));
+    y.reserve(static_cast<size_t>(history));
+    for (long long i = -history; i < 0; ++i) {
+        t.push_back(static_cast<double>(i) / kRate);
+        y.push_back(Sample(t.back()));
+    }
+    const GBoxWidget::SeriesId series =
         plot.addSeries(QStringLiteral("sine"), t, y, GBoxWidget::lineStyle(QColor(0, 0, 200), 2));
-    bool following = true;
-    QObject::connect(&plot, &GBoxWidget::viewChanged, [&] { following = false; });
-    QObject::connect(&plot, &GBoxWidget::clicked, [&] { following = true; });
+    t = {};
+    y = {};
+    plot.setFollow(kShown);
 
     FrameCounter counter;
     plot.installEventFilter(&counter);
@@ -80,24 +90,16 @@ int main(int argc, char** argv) {
 
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        // The samples of the time passed, one per millisecond of it.
+        // The samples of the time passed, one per millisecond of it, added to the series.
         const auto due =
             static_cast<long long>(static_cast<double>(clock.elapsed()) * kRate / 1000.0);
+        t.clear();
+        y.clear();
         for (; sample < due; ++sample) {
-            const double s = static_cast<double>(sample) / kRate;
-            t.push_back(s);
-            y.push_back(std::sin(6.28 * s) * (0.8 + 0.2 * std::sin(0.5 * s)));
+            t.push_back(static_cast<double>(sample) / kRate);
+            y.push_back(Sample(t.back()));
         }
-        if (t.size() > 2 * kKept) {
-            t.erase(t.begin(), t.end() - static_cast<std::ptrdiff_t>(kKept));
-            y.erase(y.begin(), y.end() - static_cast<std::ptrdiff_t>(kKept));
-        }
-        plot.setSeriesData(series, t, y);
-        if (following && !t.empty()) {
-            const double end = std::max(t.back(), kShown);
-            box.SetWorld(end - kShown, -1.2, end, 1.2);
-        }
-        plot.update();
+        if (!t.empty()) plot.appendData(series, t, y);
 
         const qint64 now = clock.elapsed();
         if (now - lastSecond >= 1000) {

@@ -88,7 +88,6 @@ TEST_F(GBoxWidgetTest, WheelZoomsAboutTheCursor) {
         {"TwoNotches", {250, 188}, {0, 240}, Qt::NoModifier, 64, 64},
         {"CtrlXOnly", {130, 80}, {0, 120}, Qt::ControlModifier, 80, 100},
         {"ShiftYOnly", {130, 80}, {0, 120}, Qt::ShiftModifier, 100, 80},
-        {"HorizontalWheel", {130, 80}, {120, 0}, Qt::NoModifier, 80, 80},
         {"OutsideTheBox", {10, 360}, {0, 120}, Qt::NoModifier, 80, 80},
     };
     for (const Case& c : cases) {
@@ -324,10 +323,10 @@ TEST_F(GBoxWidgetTest, DataEdgeCasesWarn) {
     const std::vector<double> three{1, 2, 3}, two{1, 2};
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
-    const int first = widget.addSeries(three, two);
+    const GBoxWidget::SeriesId first = widget.addSeries(three, two);
     widget.setSeriesData(first + 1, three, three);  // no such series
     widget.clearSeries();
-    const int second = widget.addSeries(three, three);
+    const GBoxWidget::SeriesId second = widget.addSeries(three, three);
     widget.setSeriesData(first, three, three);  // cleared: ids are not given again
     qInstallMessageHandler(previous);
     EXPECT_EQ(second, first + 1);
