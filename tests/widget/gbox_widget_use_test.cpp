@@ -62,8 +62,8 @@ protected:
 
     QRectF World() const { return widget.world(); }
     void Wheel(QPoint at, QPoint angle) {
-        QWheelEvent event(at, widget.mapToGlobal(at), QPoint(), angle, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, widget.mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(&widget, &event);
     }
     void Key(int key) { QTest::keyClick(&widget, static_cast<Qt::Key>(key)); }
@@ -268,8 +268,9 @@ TEST_F(GBoxWidgetUseTest, TheOverlayIsSavedTheCrosshairIsNot) {
     EXPECT_EQ(plain.pixel(252, 190), 0xFFFFFFFFu);
     QTemporaryDir dir;
     ASSERT_TRUE(widget.save(dir.filePath(QStringLiteral("o.png"))));
-    EXPECT_TRUE(QImage(dir.filePath(QStringLiteral("o.png"))).convertToFormat(
-                    QImage::Format_RGB32) == overlaid);
+    EXPECT_TRUE(
+        QImage(dir.filePath(QStringLiteral("o.png"))).convertToFormat(QImage::Format_RGB32) ==
+        overlaid);
 }
 
 // The named settings draw what the box's own fields draw.
