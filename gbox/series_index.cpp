@@ -1,0 +1,137 @@
+#include "gbox/series_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+SeriesBounds SeriesBounds::Empty() {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    return SeriesBounds{kInf, -kInf, kInf, -kInf, false};
+}
+
+void SeriesBounds::Merge(const SeriesBounds& other) {
+    xMin = std::min(xMin, other.xMin);
+    xMax = std::max(xMax, other.xMax);
+    yMin = std::min(yMin, other.yMin);
+    yMax = std::max(yMax, other.yMax);
+    nonFinite = nonFinite || other.nonFinite;
+}
+
+namespace {
+
+// The scalar step of BoundsOf: a NaN fails both comparisons and leaves the bounds alone.
+void Widen(double v, double& min, double& max, bool& nonFinite) {
+    if (v < min) min = v;
+    if (v > max) max = v;
+    nonFinite = nonFinite || !std::isfinite(v);
+}
+
+}  // namespace
+
+SeriesBounds BoundsOf(const double* x, const double* y, size_t count) {
+    SeriesBounds b = SeriesBounds::Empty();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four points a step, in two sets of accumulators so that no chain of minima waits on the
+    // one before it. minpd answers its second operand when either is NaN, so min(v, bound)
+    // passes over a NaN value. v - v is +0 (no bits set) for a finite v and NaN for NaN and the
+    // infinities, so OR-ing the differences leaves a bit set exactly when a value is not finite.
+    if (count >= 4) {
+        __m128d xLo0 = _mm_set1_pd(b.xMin), xLo1 = xLo0, xHi0 = _mm_set1_pd(b.xMax), xHi1 = xHi0;
+        __m128d yLo0 = xLo0, yLo1 = xLo0, yHi0 = xHi0, yHi1 = xHi0;
+        __m128d bad = _mm_setzero_pd();
+        for (; i + 4 <= count; i += 4) {
+            const __m128d x0 = _mm_loadu_pd(x + i), x1 = _mm_loadu_pd(x + i + 2);
+            const __m128d y0 = _mm_loadu_pd(y + i), y1 = _mm_loadu_pd(y + i + 2);
+            xLo0 = _mm_min_pd(x0, xLo0);
+            xLo1 = _mm_min_pd(x1, xLo1);
+            xHi0 = _mm_max_pd(x0, xHi0);
+            xHi1 = _mm_max_pd(x1, xHi1);
+            yLo0 = _mm_min_pd(y0, yLo0);
+            yLo1 = _mm_min_pd(y1, yLo1);
+            yHi0 = _mm_max_pd(y0, yHi0);
+            yHi1 = _mm_max_pd(y1, yHi1);
+            const __m128d dx = _mm_or_pd(_mm_sub_pd(x0, x0), _mm_sub_pd(x1, x1));
+            const __m128d dy = _mm_or_pd(_mm_sub_pd(y0, y0), _mm_sub_pd(y1, y1));
+            bad = _mm_or_pd(bad, _mm_or_pd(dx, dy));
+        }
+        // The accumulators hold no NaN: each lane is a bound or the empty bound.
+        double lanes[2];
+        _mm_storeu_pd(lanes, _mm_min_pd(xLo0, xLo1));
+        b.xMin = std::min(lanes[0], lanes[1]);
+        _mm_storeu_pd(lanes, _mm_max_pd(xHi0, xHi1));
+        b.xMax = std::max(lanes[0], lanes[1]);
+        _mm_storeu_pd(lanes, _mm_min_pd(yLo0, yLo1));
+        b.yMin = std::min(lanes[0], lanes[1]);
+        _mm_storeu_pd(lanes, _mm_max_pd(yHi0, yHi1));
+        b.yMax = std::max(lanes[0], lanes[1]);
+        b.nonFinite =
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_castpd_si128(bad), _mm_setzero_si128())) != 0xFFFF;
+    }
+#endif
+    for (; i < count; ++i) {
+        Widen(x[i], b.xMin, b.xMax, b.nonFinite);
+        Widen(y[i], b.yMin, b.yMax, b.nonFinite);
+    }
+    return b;
+}
+
+void SeriesIndex::Build(std::span<const double> x, std::span<const double> y) {
+    Clear();
+    Extend(x, y, 0);
+}
+
+void SeriesIndex::Extend(std::span<const double> x, std::span<const double> y, size_t from) {
+    const size_t n = std::min(x.size(), y.size());
+    if (n < m_size) {
+        Clear();
+        from = 0;
+    }
+    from = std::min(from, m_size);
+    m_size = n;
+    if (n == 0) return;
+    if (m_levels.empty()) m_levels.emplace_back();
+    // Level 0 from the block that holds point `from`: that block's earlier points are read
+    // again, fewer than a block's worth.
+    std::vector<SeriesBounds>& leaves = m_levels[0];
+    const size_t first = from / kLeafPoints;
+    leaves.resize((n + kLeafPoints - 1) / kLeafPoints);
+    for (size_t i = first; i < leaves.size(); ++i) {
+        const size_t start = i * kLeafPoints;
+        leaves[i] = BoundsOf(x.data() + start, y.data() + start, std::min(kLeafPoints, n - start));
+    }
+    UpdateAbove(first);
+}
+
+void SeriesIndex::UpdateAbove(size_t first) {
+    for (size_t level = 1; m_levels[level - 1].size() > 1 || level < m_levels.size(); ++level) {
+        if (level == m_levels.size()) m_levels.emplace_back();
+        const std::vector<SeriesBounds>& below = m_levels[level - 1];
+        std::vector<SeriesBounds>& blocks = m_levels[level];
+        first /= kFanOut;
+        blocks.resize((below.size() + kFanOut - 1) / kFanOut);
+        for (size_t i = first; i < blocks.size(); ++i) {
+            SeriesBounds b = SeriesBounds::Empty();
+            const size_t end = std::min(below.size(), (i + 1) * kFanOut);
+            for (size_t c = i * kFanOut; c < end; ++c) b.Merge(below[c]);
+            blocks[i] = b;
+        }
+    }
+}
+
+void SeriesIndex::Clear() {
+    m_levels.clear();
+    m_size = 0;
+}
+
+size_t SeriesIndex::MemoryBytes() const {
+    size_t bytes = m_levels.capacity() * sizeof(std::vector<SeriesBounds>);
+    for (const std::vector<SeriesBounds>& level : m_levels) {
+        bytes += level.capacity() * sizeof(SeriesBounds);
+    }
+    return bytes;
+}
