@@ -6,107 +6,12 @@
 #include <limits>
 #include <vector>
 
+#include "gbox/index_plot.h"
+#include "gbox/point_mapper.h"
 #include "gbox/saturate.h"
 #include "platform/gdi/vector_state.h"
 
-#if defined(__x86_64__)
-#include <emmintrin.h>
-#endif
-
 namespace {
-
-// A pixel as one value: x in the low 32 bits, y in the high ones, so that the series' loop
-// compares a point's pixel with the last one in one test.
-uint64_t Packed(POINT p) {
-    return uint64_t{static_cast<uint32_t>(p.x)} | uint64_t{static_cast<uint32_t>(p.y)} << 32;
-}
-
-POINT Unpacked(uint64_t bits) {
-    return POINT{static_cast<LONG>(static_cast<uint32_t>(bits)),
-                 static_cast<LONG>(static_cast<uint32_t>(bits >> 32))};
-}
-
-// What the series' loop needs of a point: whether the line goes to it, whether it takes a
-// marker, and its pixel (packed), bit for bit that of WorldToPixel. Without clipping the line
-// goes to the points inside the window (InWorld) and they take markers; with clipping it goes to
-// every point the axes can map (both coordinates finite, and above 0 on a logarithmic axis),
-// and only those inside the window take markers. On x86-64, with both axes linear, both
-// coordinates go through each step at once in SSE2 (the same operations in the same order, so
-// the same results); a sum that the truncation cannot represent, or NaN, takes RoundToPixel's
-// own way. A logarithmic axis takes the box's own calls.
-class PointMapper {
-public:
-    static constexpr int kOnLine = 1;
-    static constexpr int kInside = 2;
-
-    PointMapper(const GBox& box, bool clip)
-        : m_box(box),
-          m_clip(clip),
-          m_linear(box.XAxisScale() == AxisScale::kLinear &&
-                   box.YAxisScale() == AxisScale::kLinear) {
-#if defined(__x86_64__)
-        double xMin, yMin, xMax, yMax;
-        box.GetWorld(&xMin, &yMin, &xMax, &yMax);
-        const GBox::Mapping m = box.GetMapping();
-        constexpr double kLargest = std::numeric_limits<double>::max();
-        m_windowMin = _mm_set_pd(yMin, xMin);
-        m_windowMax = _mm_set_pd(yMax, xMax);
-        // A finite value lies within the largest doubles; NaN and the infinities do not.
-        m_lineMin = clip ? _mm_set1_pd(-kLargest) : m_windowMin;
-        m_lineMax = clip ? _mm_set1_pd(kLargest) : m_windowMax;
-        m_scale = _mm_set_pd(m.yScale, m.xScale);
-        m_offset = _mm_set_pd(m.yOffset, m.xOffset);
-#endif
-    }
-
-    // kOnLine and kInside for the point, and then its pixel; 0 when the line does not go there.
-    [[gnu::always_inline]] int Classify(double x, double y, uint64_t& pixel) const {
-#if defined(__x86_64__)
-        if (m_linear) {
-            const __m128d point = _mm_set_pd(y, x);
-            const __m128d onLine =
-                _mm_and_pd(_mm_cmple_pd(m_lineMin, point), _mm_cmple_pd(point, m_lineMax));
-            if (_mm_movemask_pd(onLine) != 3) return 0;
-            int kind = kOnLine | kInside;
-            if (m_clip) {
-                const __m128d inside =
-                    _mm_and_pd(_mm_cmple_pd(m_windowMin, point), _mm_cmple_pd(point, m_windowMax));
-                if (_mm_movemask_pd(inside) != 3) kind = kOnLine;
-            }
-            const __m128d sum =
-                _mm_add_pd(_mm_sub_pd(_mm_mul_pd(point, m_scale), m_offset), _mm_set1_pd(0.5));
-            const __m128i truncated = _mm_cvttpd_epi32(sum);
-            const __m128i lowest = _mm_set1_epi32(std::numeric_limits<int32_t>::min());
-            if ((_mm_movemask_epi8(_mm_cmpeq_epi32(truncated, lowest)) & 0xFF) == 0) {
-                pixel = static_cast<uint64_t>(_mm_cvtsi128_si64(truncated));
-            } else {
-                pixel = Packed(m_box.WorldToPixel(x, y, 0));
-            }
-            return kind;
-        }
-#endif
-        const bool inside = m_box.InWorld(x, y);
-        const bool onLine = m_clip ? std::isfinite(x) && std::isfinite(y) &&
-                                         m_box.XAxis().Admits(x) && m_box.YAxis().Admits(y)
-                                   : inside;
-        if (!onLine) return 0;
-        pixel = Packed(m_box.WorldToPixel(x, y, 0));
-        return inside ? kOnLine | kInside : kOnLine;
-    }
-
-private:
-    const GBox& m_box;
-    bool m_clip;
-    bool m_linear;
-#if defined(__x86_64__)
-    __m128d m_windowMin;  // (xMin, yMin)
-    __m128d m_windowMax;
-    __m128d m_lineMin;  // the window's, or the largest doubles' when clipping
-    __m128d m_lineMax;
-    __m128d m_scale;
-    __m128d m_offset;
-#endif
-};
 
 // The series' pen, selected into the surface for as long as it lives (when the surface has
 // another), and the one selected before put back.
@@ -133,10 +38,11 @@ private:
 void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
                 const SeriesStyle& style);
 
-}  // namespace
-
-void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
-                const SeriesStyle& style) {
+// The calls every series makes around its line and markers: the pen's start, the series' pen,
+// the clip; then the index's drawing when there is an index that can draw the style, the points'
+// otherwise.
+void PlotSeriesOf(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
+                  const SeriesData* data, const SeriesStyle& style) {
     const size_t n = std::min(x.size(), y.size());
     if (n == 0) return;
     if (style.line.shown) box.MoveToWorld(x[0], y[0]);
@@ -152,9 +58,25 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
                           OffsetPixel(std::max(r.left, r.right), 1),
                           OffsetPixel(std::max(r.top, r.bottom), 1));
     }
-    LeaveWideVectorState();  // the loop below is SSE; the caller may have run Qt's AVX code
-    PlotPoints(hdc, box, x, y, n, style);
+    LeaveWideVectorState();  // the loops below are SSE; the caller may have run Qt's AVX code
+    if (data != nullptr && IndexDraws(box, style)) {
+        if (style.line.shown) PlotIndexedLine(hdc, box, *data, style.clip);
+        PlotIndexedMarkers(hdc, box, *data, style.marker);
+    } else {
+        PlotPoints(hdc, box, x, y, n, style);
+    }
     if (style.clip) RestoreDC(hdc, -1);
+}
+
+}  // namespace
+
+void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
+                const SeriesStyle& style) {
+    PlotSeriesOf(hdc, box, x, y, nullptr, style);
+}
+
+void PlotSeries(HDC hdc, GBox& box, const SeriesData& data, const SeriesStyle& style) {
+    PlotSeriesOf(hdc, box, data.X(), data.Y(), &data, style);
 }
 
 namespace {
@@ -179,7 +101,7 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     // the round dot of a wide pen lies there already. With clipping, a point the axes cannot map
     // breaks the line, and the next one starts it anew (MoveToWorld); a first point that cannot
     // be mapped leaves the line broken from the start.
-    uint64_t pen = Packed(box.GetPenPos());
+    uint64_t pen = PackedPixel(box.GetPenPos());
     bool penDotted = !dots;
     bool broken = line && clip && (mapper.Classify(x[0], y[0], pixel) & PointMapper::kOnLine) == 0;
     // Where the calls would leave the surface's current position: each LineToWorld, drawn or
@@ -242,7 +164,7 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
         }
     }
     if (lineCalled && (!drawn || lastLine != lastDrawn)) {
-        const POINT at = Unpacked(lastLine);
+        const POINT at = UnpackedPixel(lastLine);
         MoveToEx(hdc, at.x, at.y, nullptr);
     }
     for (const size_t k : markerAt) {
