@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "gbox/axis.h"
 #include "gbox/point_mapper.h"
 #include "gbox/series_index.h"
 #include "platform/gdi/pen.h"
+#include "platform/gdi/raster.h"
 
 bool IndexDraws(const GBox& box, const SeriesStyle& style) {
     if (box.XAxisScale() != AxisScale::kLinear || box.YAxisScale() != AxisScale::kLinear) {
@@ -148,69 +150,182 @@ private:
     double m_xMin, m_yMin, m_xMax, m_yMax;
 };
 
+// The spans of a line down single columns, held until the line is done and then drawn a band of
+// columns at a time. A span down a column sets a pixel of another cache line, and often of
+// another page, at every row; a band across the columns sets neighbours. Every pixel of the
+// line has the one colour, so the order they are set in does not matter. Each column holds one
+// span; one that neither overlaps nor touches the held one has that one drawn at once. A clip
+// box wider than kMaxColumns (a surface without bounds) holds nothing.
+class ColumnCover {
+public:
+    static constexpr int64_t kMaxColumns = int64_t{1} << 16;
+
+    ColumnCover(HDC hdc, const RECT& clip) : m_hdc(hdc), m_left(clip.left) {
+        const int64_t width = int64_t{clip.right} - clip.left;
+        if (width > 0 && width <= kMaxColumns && clip.bottom > clip.top) {
+            m_top.assign(static_cast<size_t>(width), 1);
+            m_bottom.assign(static_cast<size_t>(width), 0);
+        }
+    }
+    ColumnCover(const ColumnCover&) = delete;
+    ColumnCover& operator=(const ColumnCover&) = delete;
+
+    // The pixels top..bottom (top <= bottom) of the column, all inside the clip box.
+    void Add(int32_t column, int32_t top, int32_t bottom) {
+        if (m_top.empty()) {
+            DrawColumn(column, top, bottom);
+            return;
+        }
+        const size_t c = static_cast<size_t>(int64_t{column} - m_left);
+        int64_t& t = m_top[c];
+        int64_t& b = m_bottom[c];
+        if (t > b) {
+            m_first = std::min(m_first, c);
+            m_last = std::max(m_last, c);
+        } else if (top <= b + 1 && bottom >= t - 1) {
+            t = std::min<int64_t>(t, top);
+            b = std::max<int64_t>(b, bottom);
+            return;
+        } else {
+            DrawColumn(column, t, b);
+        }
+        t = top;
+        b = bottom;
+    }
+
+    // Draws what is held: runs of columns whose spans share at least half the first one's rows
+    // as one band of rows, the rest of each span down its column.
+    void Finish() {
+        for (size_t c = m_first; c <= m_last && c < m_top.size();) {
+            if (m_top[c] > m_bottom[c]) {
+                ++c;
+                continue;
+            }
+            const size_t start = c;
+            int64_t top = m_top[c], bottom = m_bottom[c];
+            const int64_t keep = (bottom - top + 2) / 2;
+            for (++c; c <= m_last && m_top[c] <= m_bottom[c]; ++c) {
+                const int64_t t = std::max(top, m_top[c]), b = std::min(bottom, m_bottom[c]);
+                if (b - t + 1 < keep) break;
+                top = t;
+                bottom = b;
+            }
+            if (c - start < kBandColumns) {
+                for (size_t k = start; k < c; ++k) DrawColumn(ColumnAt(k), m_top[k], m_bottom[k]);
+            } else {
+                for (int64_t r = top; r <= bottom; ++r) {
+                    const LONG row = static_cast<LONG>(r);
+                    LineFromTo(m_hdc, POINT{ColumnAt(start), row},
+                               POINT{static_cast<LONG>(m_left + static_cast<int64_t>(c)), row});
+                }
+                for (size_t k = start; k < c; ++k) {
+                    if (m_top[k] < top) DrawColumn(ColumnAt(k), m_top[k], top - 1);
+                    if (m_bottom[k] > bottom) DrawColumn(ColumnAt(k), bottom + 1, m_bottom[k]);
+                }
+            }
+            for (size_t k = start; k < c; ++k) {
+                m_top[k] = 1;
+                m_bottom[k] = 0;
+            }
+        }
+        m_first = ~size_t{0};
+        m_last = 0;
+    }
+
+private:
+    // Narrower runs go down their columns: a band of rows costs a call a row.
+    static constexpr size_t kBandColumns = 8;
+
+    LONG ColumnAt(size_t c) const { return static_cast<LONG>(m_left + static_cast<int64_t>(c)); }
+
+    // Rows top..bottom of the column, inside the clip box: a line sets the pixels from its start
+    // up to the one before its end.
+    void DrawColumn(int64_t column, int64_t top, int64_t bottom) {
+        const LONG x = static_cast<LONG>(column);
+        LineFromTo(m_hdc, POINT{x, static_cast<LONG>(top)},
+                   POINT{x, static_cast<LONG>(bottom + 1)});
+    }
+
+    HDC m_hdc;
+    int64_t m_left;
+    std::vector<int64_t> m_top;  // per column of the clip box; top > bottom: no span
+    std::vector<int64_t> m_bottom;
+    size_t m_first = ~size_t{0};  // the columns that hold spans lie in m_first..m_last
+    size_t m_last = 0;
+};
+
 // The body of a polyline, its points before the last run on the last pixel: the same pixels as
 // its lines drawn with both ends (every point's pixel is the start of a later line, so the end
 // pixels add nothing), drawn with fewer lines. A line along one column or row, and a block
 // whose points share one, go into a span of that column or row that waits for the next line
-// that leaves it, so that a thousand blocks and moves on one column are one line.
+// that leaves it, so that a thousand blocks and moves on one column are one line. A point read
+// from the series is a cache miss, so the pen at a block's last point is only mapped when a
+// line leaves from it, and a block on the span's column or row is taken without reading its
+// first point: the line into it runs along the span.
 class BodyLine {
 public:
-    BodyLine(HDC hdc, const RECT& clipBox, uint64_t pen)
-        : m_hdc(hdc), m_clip(clipBox), m_pen(pen) {}
+    BodyLine(HDC hdc, const IndexView& view, ColumnCover& columns, uint64_t pen)
+        : m_hdc(hdc), m_view(view), m_columns(columns), m_clip(view.clipBox), m_pen(pen) {}
     BodyLine(const BodyLine&) = delete;
     BodyLine& operator=(const BodyLine&) = delete;
 
     // The line goes on to the pixel.
     void Point(uint64_t pixel) {
-        if (pixel == m_pen) return;
-        const POINT a = UnpackedPixel(m_pen);
         const POINT b = UnpackedPixel(pixel);
-        m_pen = pixel;
         // The span holds the pen, so a move along its column or row leaves it one span.
         if (m_pending) {
             if (m_span.left == m_span.right && b.x == m_span.left) {
                 m_span.top = std::min(m_span.top, b.y);
                 m_span.bottom = std::max(m_span.bottom, b.y);
+                SetPen(pixel);
                 return;
             }
             if (m_span.top == m_span.bottom && b.y == m_span.top) {
                 m_span.left = std::min(m_span.left, b.x);
                 m_span.right = std::max(m_span.right, b.x);
+                SetPen(pixel);
                 return;
             }
-            DrawSpan();
         }
+        const uint64_t pen = Pen();
+        if (pixel == pen) return;
+        if (m_pending) DrawSpan();
+        const POINT a = UnpackedPixel(pen);
+        SetPen(pixel);
         if (a.x == b.x || a.y == b.y) {
             m_span = PixelRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                                std::max(a.y, b.y)};
             m_pending = true;
             return;
         }
+        const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+        if ((dx == 1 || dx == -1) && (dy > 1 || dy < -1)) {
+            SplitIntoColumns(a, b);
+            return;
+        }
         LineFromTo(m_hdc, a, b);
     }
 
-    // The line goes on through a block of points, from the pixel of its first point to that of
-    // its last, all of them in r: r is one column or one row of pixels, or lies outside the
-    // clip box (visible false), where the block's own lines draw nothing.
-    void Block(uint64_t first, uint64_t last, const PixelRect& r, bool visible) {
-        Point(first);
-        if (!visible) {
-            if (m_pending) DrawSpan();
-            m_pen = last;
+    // The line goes on through the block of points first..last, whose pixels all lie in r: r
+    // is one column or one row of pixels, or lies outside the clip box (visible false), where
+    // the block's own lines draw nothing.
+    void Block(size_t first, size_t last, const PixelRect& r, bool visible) {
+        if (visible && m_pending && Along(r)) {
+            Merge(r);
+            m_penAt = last;
             return;
         }
-        m_pen = last;
-        // The span and r both hold the block's first pixel, so when both are one column (or
-        // row) it is the same one, and they make one span.
+        Point(m_view.PixelOf(first));
+        m_penAt = last;
+        if (!visible) {
+            if (m_pending) DrawSpan();
+            return;
+        }
+        // The span and r both hold the block's first pixel now, so when both are one column
+        // (or row) it is the same one.
         if (m_pending) {
-            if (m_span.left == m_span.right && r.left == r.right) {
-                m_span.top = std::min(m_span.top, r.top);
-                m_span.bottom = std::max(m_span.bottom, r.bottom);
-                return;
-            }
-            if (m_span.top == m_span.bottom && r.top == r.bottom) {
-                m_span.left = std::min(m_span.left, r.left);
-                m_span.right = std::max(m_span.right, r.right);
+            if (Along(r)) {
+                Merge(r);
                 return;
             }
             DrawSpan();
@@ -219,16 +334,71 @@ public:
         m_pending = true;
     }
 
-    // Draws what waits, and leaves the pen at the body's last pixel.
+    // Draws what waits.
     void Finish() {
         if (m_pending) DrawSpan();
     }
 
-    uint64_t Pen() const { return m_pen; }
+    // The pixel of the last point the line went to.
+    uint64_t Pen() {
+        if (m_penAt != kMapped) {
+            m_pen = m_view.PixelOf(m_penAt);
+            m_penAt = kMapped;
+        }
+        return m_pen;
+    }
 
 private:
-    // The span's pixels inside the clip box, as one line: a line sets the pixels from its start
-    // up to the one before its end.
+    static constexpr size_t kMapped = ~size_t{0};
+
+    // A steep line from a to the next column, b: its pixels are a run down a's column and a run
+    // down b's (raster.h's rule, through ClipLine cut at each column). The first goes to the
+    // columns' cover, and the second, with b, is the span, so that the noise of a dense series,
+    // whose lines from column to column are long, is drawn a band of rows at a time.
+    void SplitIntoColumns(POINT a, POINT b) {
+        int64_t top, bottom;
+        if (RunInColumn(a, b, a.x, top, bottom)) {
+            m_columns.Add(a.x, static_cast<int32_t>(top), static_cast<int32_t>(bottom));
+        }
+        m_span = PixelRect{b.x, b.y, b.x, b.y};
+        if (RunInColumn(a, b, b.x, top, bottom)) {
+            m_span.top = static_cast<int32_t>(std::min<int64_t>(top, b.y));
+            m_span.bottom = static_cast<int32_t>(std::max<int64_t>(bottom, b.y));
+        }
+        m_pending = true;
+    }
+
+    // The rows top..bottom of the line's pixels in the column, inside the clip box; false when
+    // none lies there.
+    bool RunInColumn(POINT a, POINT b, LONG column, int64_t& top, int64_t& bottom) const {
+        if (column < m_clip.left || column >= m_clip.right) return false;
+        const LineWalk run = ClipLine(a, b, RECT{column, m_clip.top, column + 1, m_clip.bottom});
+        if (run.count == 0) return false;
+        const int64_t end = run.y + int64_t{run.count - 1} * run.majorStep;
+        top = std::min<int64_t>(run.y, end);
+        bottom = std::max<int64_t>(run.y, end);
+        return true;
+    }
+
+    void SetPen(uint64_t pixel) {
+        m_pen = pixel;
+        m_penAt = kMapped;
+    }
+
+    // Whether r lies on the span's column, or on its row: then the line from the pen (in the
+    // span) to r's first pixel runs along it, and the span, that line and r make one span.
+    bool Along(const PixelRect& r) const {
+        return (m_span.left == m_span.right && r.left == r.right && r.left == m_span.left) ||
+               (m_span.top == m_span.bottom && r.top == r.bottom && r.top == m_span.top);
+    }
+
+    void Merge(const PixelRect& r) {
+        m_span = PixelRect{std::min(m_span.left, r.left), std::min(m_span.top, r.top),
+                           std::max(m_span.right, r.right), std::max(m_span.bottom, r.bottom)};
+    }
+
+    // The span's pixels inside the clip box: a column goes to the columns' cover, a row is one
+    // line (a line sets the pixels from its start up to the one before its end).
     void DrawSpan() {
         m_pending = false;
         const int64_t left = std::max<int64_t>(m_span.left, m_clip.left);
@@ -239,16 +409,19 @@ private:
         // Past the test every edge, and the edge after it, lies within the clip box.
         const POINT from{static_cast<LONG>(left), static_cast<LONG>(top)};
         if (left == right) {
-            LineFromTo(m_hdc, from, POINT{from.x, static_cast<LONG>(bottom + 1)});
+            m_columns.Add(from.x, from.y, static_cast<LONG>(bottom));
         } else {
             LineFromTo(m_hdc, from, POINT{static_cast<LONG>(right + 1), from.y});
         }
     }
 
     HDC m_hdc;
+    const IndexView& m_view;
+    ColumnCover& m_columns;
     RECT m_clip;
-    uint64_t m_pen;
-    bool m_pending = false;  // m_span waits to be drawn; it holds m_pen
+    uint64_t m_pen;  // the pen's pixel, unless m_penAt names the point it is at
+    size_t m_penAt = kMapped;
+    bool m_pending = false;  // m_span waits to be drawn; it holds the pen
     PixelRect m_span{};
 };
 
@@ -312,7 +485,7 @@ void DrawBody(const IndexView& v, BodyLine& line, size_t lo, size_t hi) {
             const PixelRect r = v.PixelsOf(b);
             const bool visible = v.Visible(r);
             if (visible && r.left != r.right && r.top != r.bottom) return Visit::kOpen;
-            line.Block(v.PixelOf(first), v.PixelOf(end - 1), r, visible);
+            line.Block(first, end - 1, r, visible);
             return Visit::kTaken;
         },
         [&](size_t first, size_t end) {
@@ -329,10 +502,11 @@ void DrawBody(const IndexView& v, BodyLine& line, size_t lo, size_t hi) {
 // The polyline from the pixel `start` through the points of lo..hi - 1 the line goes to (with
 // clipping, all of them can be mapped): its body, then the line into its last run, without that
 // run's pixel, then nothing for the run itself. Returns the last run.
-LastRun DrawPolyline(HDC hdc, const IndexView& v, uint64_t start, size_t lo, size_t hi) {
+LastRun DrawPolyline(HDC hdc, const IndexView& v, ColumnCover& columns, uint64_t start, size_t lo,
+                     size_t hi) {
     const LastRun run = FindLastRun(v, lo, hi);
     if (!run.found) return run;
-    BodyLine body(hdc, v.clipBox, start);
+    BodyLine body(hdc, v, columns, start);
     DrawBody(v, body, lo, run.start);
     body.Finish();
     if (body.Pen() != run.pixel) {
@@ -383,7 +557,9 @@ void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& data, bool clip) {
     if (n == 0) return;
     if (!clip) {
         // One polyline from the pen through the points inside the window.
-        const LastRun run = DrawPolyline(hdc, v, PackedPixel(box.GetPenPos()), 1, n);
+        ColumnCover columns(hdc, v.clipBox);
+        const LastRun run = DrawPolyline(hdc, v, columns, PackedPixel(box.GetPenPos()), 1, n);
+        columns.Finish();
         if (run.found) {
             box.MoveToWorld(v.x[run.last], v.y[run.last]);
             const POINT at = UnpackedPixel(run.pixel);
@@ -392,6 +568,7 @@ void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& data, bool clip) {
         return;
     }
     // A polyline for every stretch of points that can be mapped, each started by MoveToWorld.
+    ColumnCover columns(hdc, v.clipBox);
     bool lineCalled = false;
     uint64_t lastLine = 0;
     size_t start = 0;
@@ -399,7 +576,7 @@ void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& data, bool clip) {
     while (start < n) {
         box.MoveToWorld(v.x[start], v.y[start]);
         const size_t end = NextBreak(v, start + 1);
-        const LastRun run = DrawPolyline(hdc, v, v.PixelOf(start), start + 1, end);
+        const LastRun run = DrawPolyline(hdc, v, columns, v.PixelOf(start), start + 1, end);
         if (run.found) {
             lineCalled = true;
             lastLine = run.pixel;
@@ -408,6 +585,7 @@ void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& data, bool clip) {
         start = end;
         while (start < n && !Mappable(v, start)) ++start;
     }
+    columns.Finish();
     if (lineCalled) {
         const POINT at = UnpackedPixel(lastLine);
         MoveToEx(hdc, at.x, at.y, nullptr);

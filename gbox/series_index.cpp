@@ -38,12 +38,12 @@ SeriesBounds BoundsOf(const double* x, const double* y, size_t count) {
 #if defined(__SSE2__)
     // Four points a step, in two sets of accumulators so that no chain of minima waits on the
     // one before it. minpd answers its second operand when either is NaN, so min(v, bound)
-    // passes over a NaN value. v - v is +0 (no bits set) for a finite v and NaN for NaN and the
-    // infinities, so OR-ing the differences leaves a bit set exactly when a value is not finite.
+    // passes over a NaN value; an unordered comparison of two values is true when either is
+    // NaN, which flags the NaNs of four values in one step. An infinity shows in the bounds.
     if (count >= 4) {
         __m128d xLo0 = _mm_set1_pd(b.xMin), xLo1 = xLo0, xHi0 = _mm_set1_pd(b.xMax), xHi1 = xHi0;
         __m128d yLo0 = xLo0, yLo1 = xLo0, yHi0 = xHi0, yHi1 = xHi0;
-        __m128d bad = _mm_setzero_pd();
+        __m128d nan = _mm_setzero_pd();
         for (; i + 4 <= count; i += 4) {
             const __m128d x0 = _mm_loadu_pd(x + i), x1 = _mm_loadu_pd(x + i + 2);
             const __m128d y0 = _mm_loadu_pd(y + i), y1 = _mm_loadu_pd(y + i + 2);
@@ -55,22 +55,23 @@ SeriesBounds BoundsOf(const double* x, const double* y, size_t count) {
             yLo1 = _mm_min_pd(y1, yLo1);
             yHi0 = _mm_max_pd(y0, yHi0);
             yHi1 = _mm_max_pd(y1, yHi1);
-            const __m128d dx = _mm_or_pd(_mm_sub_pd(x0, x0), _mm_sub_pd(x1, x1));
-            const __m128d dy = _mm_or_pd(_mm_sub_pd(y0, y0), _mm_sub_pd(y1, y1));
-            bad = _mm_or_pd(bad, _mm_or_pd(dx, dy));
+            nan = _mm_or_pd(nan, _mm_or_pd(_mm_cmpunord_pd(x0, x1), _mm_cmpunord_pd(y0, y1)));
         }
         // The accumulators hold no NaN: each lane is a bound or the empty bound.
-        double lanes[2];
-        _mm_storeu_pd(lanes, _mm_min_pd(xLo0, xLo1));
-        b.xMin = std::min(lanes[0], lanes[1]);
-        _mm_storeu_pd(lanes, _mm_max_pd(xHi0, xHi1));
-        b.xMax = std::max(lanes[0], lanes[1]);
-        _mm_storeu_pd(lanes, _mm_min_pd(yLo0, yLo1));
-        b.yMin = std::min(lanes[0], lanes[1]);
-        _mm_storeu_pd(lanes, _mm_max_pd(yHi0, yHi1));
-        b.yMax = std::max(lanes[0], lanes[1]);
-        b.nonFinite =
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_castpd_si128(bad), _mm_setzero_si128())) != 0xFFFF;
+        const auto lowest = [](__m128d a, __m128d c) {
+            const __m128d m = _mm_min_pd(a, c);
+            return _mm_cvtsd_f64(_mm_min_sd(m, _mm_unpackhi_pd(m, m)));
+        };
+        const auto highest = [](__m128d a, __m128d c) {
+            const __m128d m = _mm_max_pd(a, c);
+            return _mm_cvtsd_f64(_mm_max_sd(m, _mm_unpackhi_pd(m, m)));
+        };
+        b.xMin = lowest(xLo0, xLo1);
+        b.xMax = highest(xHi0, xHi1);
+        b.yMin = lowest(yLo0, yLo1);
+        b.yMax = highest(yHi0, yHi1);
+        b.nonFinite = _mm_movemask_pd(nan) != 0 || !std::isfinite(b.xMin) ||
+                      !std::isfinite(b.xMax) || !std::isfinite(b.yMin) || !std::isfinite(b.yMax);
     }
 #endif
     for (; i < count; ++i) {
@@ -81,7 +82,19 @@ SeriesBounds BoundsOf(const double* x, const double* y, size_t count) {
 }
 
 void SeriesIndex::Build(std::span<const double> x, std::span<const double> y) {
-    Clear();
+    // The levels the points need, emptied but keeping their memory: building the same series
+    // anew writes into the blocks it has.
+    const size_t n = std::min(x.size(), y.size());
+    size_t levels = 0;
+    if (n > 0) {
+        levels = 1;
+        for (size_t blocks = (n + kLeafPoints - 1) / kLeafPoints; blocks > 1; ++levels) {
+            blocks = (blocks + kFanOut - 1) / kFanOut;
+        }
+    }
+    m_levels.resize(levels);
+    for (std::vector<SeriesBounds>& level : m_levels) level.clear();
+    m_size = 0;
     Extend(x, y, 0);
 }
 

@@ -83,11 +83,12 @@ std::vector<double> RandomValues(std::mt19937& rng, size_t n) {
 
 TEST(SeriesIndex, BoundsOfEveryBlockBuiltAtOnce) {
     std::mt19937 rng(7);
-    // Lengths around the block and level edges, and unequal spans (the shorter one counts).
-    for (const size_t n : {0u, 1u, 3u, 63u, 64u, 65u, 511u, 512u, 513u, 4097u, 40000u}) {
+    // Lengths around the block and level edges, and unequal spans (the shorter one counts),
+    // one after another into the same index, which keeps its memory.
+    SeriesIndex index;
+    for (const size_t n : {40000u, 0u, 1u, 3u, 513u, 63u, 64u, 65u, 4097u, 511u, 512u}) {
         SCOPED_TRACE("n " + std::to_string(n));
         const std::vector<double> x = RandomValues(rng, n), y = RandomValues(rng, n + 5);
-        SeriesIndex index;
         index.Build(x, y);
         ExpectBoundsOfPoints(index, x, y);
     }
