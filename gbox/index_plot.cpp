@@ -155,12 +155,16 @@ private:
 // another page, at every row; a band across the columns sets neighbours. Every pixel of the
 // line has the one colour, so the order they are set in does not matter. Each column holds one
 // span; one that neither overlaps nor touches the held one has that one drawn at once. A clip
-// box wider than kMaxColumns (a surface without bounds) holds nothing.
+// box wider than kMaxColumns holds nothing. What is held is drawn as blocks of pixels in the
+// pen's colour (SetPixelBlock), which a surface with its pixels in memory fills in one go; a
+// surface without bounds (a recording, which receives a block as its pixels one by one) has no
+// clip box that narrow, so there every span is a line.
 class ColumnCover {
 public:
     static constexpr int64_t kMaxColumns = int64_t{1} << 16;
 
-    ColumnCover(HDC hdc, const RECT& clip) : m_hdc(hdc), m_left(clip.left) {
+    ColumnCover(HDC hdc, const RECT& clip)
+        : m_hdc(hdc), m_left(clip.left), m_color(hdc != nullptr ? hdc->CurrentPen().color : 0) {
         const int64_t width = int64_t{clip.right} - clip.left;
         if (width > 0 && width <= kMaxColumns && clip.bottom > clip.top) {
             m_top.assign(static_cast<size_t>(width), 1);
@@ -173,7 +177,7 @@ public:
     // The pixels top..bottom (top <= bottom) of the column, all inside the clip box.
     void Add(int32_t column, int32_t top, int32_t bottom) {
         if (m_top.empty()) {
-            DrawColumn(column, top, bottom);
+            LineFromTo(m_hdc, POINT{column, top}, POINT{column, bottom + 1});
             return;
         }
         const size_t c = static_cast<size_t>(int64_t{column} - m_left);
@@ -213,11 +217,8 @@ public:
             if (c - start < kBandColumns) {
                 for (size_t k = start; k < c; ++k) DrawColumn(ColumnAt(k), m_top[k], m_bottom[k]);
             } else {
-                for (int64_t r = top; r <= bottom; ++r) {
-                    const LONG row = static_cast<LONG>(r);
-                    LineFromTo(m_hdc, POINT{ColumnAt(start), row},
-                               POINT{static_cast<LONG>(m_left + static_cast<int64_t>(c)), row});
-                }
+                SetPixelBlock(m_hdc, ColumnAt(start), static_cast<LONG>(top), ColumnAt(c - 1),
+                              static_cast<LONG>(bottom), m_color);
                 for (size_t k = start; k < c; ++k) {
                     if (m_top[k] < top) DrawColumn(ColumnAt(k), m_top[k], top - 1);
                     if (m_bottom[k] > bottom) DrawColumn(ColumnAt(k), bottom + 1, m_bottom[k]);
@@ -233,21 +234,20 @@ public:
     }
 
 private:
-    // Narrower runs go down their columns: a band of rows costs a call a row.
-    static constexpr size_t kBandColumns = 8;
+    // Narrower runs go down their columns.
+    static constexpr size_t kBandColumns = 4;
 
     LONG ColumnAt(size_t c) const { return static_cast<LONG>(m_left + static_cast<int64_t>(c)); }
 
-    // Rows top..bottom of the column, inside the clip box: a line sets the pixels from its start
-    // up to the one before its end.
+    // Rows top..bottom of the column, inside the clip box.
     void DrawColumn(int64_t column, int64_t top, int64_t bottom) {
         const LONG x = static_cast<LONG>(column);
-        LineFromTo(m_hdc, POINT{x, static_cast<LONG>(top)},
-                   POINT{x, static_cast<LONG>(bottom + 1)});
+        SetPixelBlock(m_hdc, x, static_cast<LONG>(top), x, static_cast<LONG>(bottom), m_color);
     }
 
     HDC m_hdc;
     int64_t m_left;
+    COLORREF m_color;  // the pen's
     std::vector<int64_t> m_top;  // per column of the clip box; top > bottom: no span
     std::vector<int64_t> m_bottom;
     size_t m_first = ~size_t{0};  // the columns that hold spans lie in m_first..m_last

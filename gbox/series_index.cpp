@@ -82,18 +82,19 @@ SeriesBounds BoundsOf(const double* x, const double* y, size_t count) {
 }
 
 void SeriesIndex::Build(std::span<const double> x, std::span<const double> y) {
-    // The levels the points need, emptied but keeping their memory: building the same series
-    // anew writes into the blocks it has.
+    // The levels the points need, emptied, with room for exactly their blocks: building the
+    // same series anew writes into the memory it has.
     const size_t n = std::min(x.size(), y.size());
-    size_t levels = 0;
-    if (n > 0) {
-        levels = 1;
-        for (size_t blocks = (n + kLeafPoints - 1) / kLeafPoints; blocks > 1; ++levels) {
-            blocks = (blocks + kFanOut - 1) / kFanOut;
-        }
+    std::vector<size_t> blocks;
+    if (n > 0) blocks.push_back((n + kLeafPoints - 1) / kLeafPoints);
+    while (!blocks.empty() && blocks.back() > 1) {
+        blocks.push_back((blocks.back() + kFanOut - 1) / kFanOut);
     }
-    m_levels.resize(levels);
-    for (std::vector<SeriesBounds>& level : m_levels) level.clear();
+    m_levels.resize(blocks.size());
+    for (size_t level = 0; level < blocks.size(); ++level) {
+        m_levels[level].clear();
+        m_levels[level].reserve(blocks[level]);
+    }
     m_size = 0;
     Extend(x, y, 0);
 }
@@ -112,10 +113,10 @@ void SeriesIndex::Extend(std::span<const double> x, std::span<const double> y, s
     // again, fewer than a block's worth.
     std::vector<SeriesBounds>& leaves = m_levels[0];
     const size_t first = from / kLeafPoints;
-    leaves.resize((n + kLeafPoints - 1) / kLeafPoints);
-    for (size_t i = first; i < leaves.size(); ++i) {
-        const size_t start = i * kLeafPoints;
-        leaves[i] = BoundsOf(x.data() + start, y.data() + start, std::min(kLeafPoints, n - start));
+    leaves.resize(first);
+    for (size_t start = first * kLeafPoints; start < n; start += kLeafPoints) {
+        leaves.push_back(
+            BoundsOf(x.data() + start, y.data() + start, std::min(kLeafPoints, n - start)));
     }
     UpdateAbove(first);
 }
@@ -126,12 +127,12 @@ void SeriesIndex::UpdateAbove(size_t first) {
         const std::vector<SeriesBounds>& below = m_levels[level - 1];
         std::vector<SeriesBounds>& blocks = m_levels[level];
         first /= kFanOut;
-        blocks.resize((below.size() + kFanOut - 1) / kFanOut);
-        for (size_t i = first; i < blocks.size(); ++i) {
-            SeriesBounds b = SeriesBounds::Empty();
-            const size_t end = std::min(below.size(), (i + 1) * kFanOut);
-            for (size_t c = i * kFanOut; c < end; ++c) b.Merge(below[c]);
-            blocks[i] = b;
+        blocks.resize(first);
+        for (size_t c = first * kFanOut; c < below.size(); c += kFanOut) {
+            SeriesBounds b = below[c];
+            const size_t end = std::min(below.size(), c + kFanOut);
+            for (size_t k = c + 1; k < end; ++k) b.Merge(below[k]);
+            blocks.push_back(b);
         }
     }
 }

@@ -15,11 +15,13 @@
 //   Big/<case>/QCustomPlot  QCustomPlot's replot of the same data and view on an 800 x 600
 //                           plot, with its defaults (adaptive sampling on): a graph for sorted
 //                           x, a curve for the Lissajous one, 3 x 3 squares for the markers
-// The drawing cases report T, the pairs of consecutive points whose pixels differ with a pixel
-// of the line between them in the frame: what the per-point calls would draw.
+// The drawing cases report T in their label, the pairs of consecutive points whose pixels
+// differ with their line's pixels meeting the frame: what the per-point calls would draw.
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <span>
 #include <string>
@@ -57,7 +59,7 @@ GBox BoxOn(const View& view) {
     return box;
 }
 
-// T of the first kBigPoints points in the box, worked out once for each case.
+// T of the first BigPoints() points in the box, worked out once for each case.
 double PixelChanges(const std::string& name, const GBox& box, const SeriesData& data) {
     static std::map<std::string, double> known;
     if (const auto it = known.find(name); it != known.end()) return it->second;
@@ -65,7 +67,8 @@ double PixelChanges(const std::string& name, const GBox& box, const SeriesData& 
     const std::span<const double> x = data.X(), y = data.Y();
     double changes = 0;
     POINT last = box.WorldToPixel(x[0], y[0], 0);
-    for (size_t i = 1; i < kBigPoints; ++i) {
+    const size_t n = BigPoints();
+    for (size_t i = 1; i < n; ++i) {
         const POINT p = box.WorldToPixel(x[i], y[i], 0);
         if (p == last) continue;
         if (std::max(p.x, last.x) >= frame.left && std::min(p.x, last.x) <= frame.right &&
@@ -82,7 +85,7 @@ void Draw(benchmark::State& state, const std::string& name, BigShape shape, cons
           const SeriesStyle& style) {
     const SeriesData& data = BigSeries(shape);
     GBox box = BoxOn(view);
-    state.counters["T"] = PixelChanges(name, box, data);
+    state.SetLabel("T=" + std::to_string(static_cast<int64_t>(PixelChanges(name, box, data))));
     Picture picture(kWidth, kHeight);
     for (auto _ : state) {
         picture.Clear();
@@ -90,7 +93,7 @@ void Draw(benchmark::State& state, const std::string& name, BigShape shape, cons
         PlotSeries(surface.hdc(), box, data, style);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kBigPoints));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(BigPoints()));
 }
 
 void Append(benchmark::State& state) {
@@ -98,12 +101,12 @@ void Append(benchmark::State& state) {
     GBox box = BoxOn(kWhole);
     Picture picture(kWidth, kHeight);
     constexpr size_t kAdded = 1000;
-    std::vector<double> x, y;  // the points to come, made a million at a time
+    std::vector<double> x, y;  // the points to come, made a few thousand appends at a time
     size_t next = 0;
     for (auto _ : state) {
-        if (next == x.size()) {
+        if (next + kAdded > x.size()) {
             state.PauseTiming();
-            SmoothPointsAfter(data.size(), 1'000'000, x, y);
+            SmoothPointsAfter(data.size(), std::max(kAdded, BigAppendRoom() / 20), x, y);
             next = 0;
             state.ResumeTiming();
         }
@@ -113,22 +116,25 @@ void Append(benchmark::State& state) {
         QtSurface surface(&picture.image);
         PlotSeries(surface.hdc(), box, data, kLine);
         benchmark::ClobberMemory();
-        if (data.size() + 1'000'000 > kBigPoints + kBigAppendRoom) break;  // no room left
+        if (data.size() + BigAppendRoom() / 4 > BigPoints() + BigAppendRoom()) break;  // no room
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kAdded));
 }
 
 void Build(benchmark::State& state) {
     const SeriesData& data = BigSeries(BigShape::kSmooth);
-    const std::span<const double> x = data.X().first(kBigPoints), y = data.Y().first(kBigPoints);
+    const std::span<const double> x = data.X().first(BigPoints()), y = data.Y().first(BigPoints());
     SeriesIndex index;
     for (auto _ : state) {
         index.Build(x, y);
         benchmark::DoNotOptimize(index.Block(0, 0));
     }
-    state.counters["bytes/point"] =
-        static_cast<double>(index.MemoryBytes()) / static_cast<double>(kBigPoints);
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kBigPoints));
+    // Counters would have to be in every case of the suite for its table: a label says it.
+    char memory[64];
+    std::snprintf(memory, sizeof memory, "%.3f bytes a point",
+                  static_cast<double>(index.MemoryBytes()) / static_cast<double>(BigPoints()));
+    state.SetLabel(memory);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(BigPoints()));
 }
 
 // Four sums, so that the pass waits on memory rather than on one chain of additions.
@@ -136,9 +142,10 @@ void Read(benchmark::State& state) {
     const SeriesData& data = BigSeries(BigShape::kSmooth);
     const double* x = data.X().data();
     const double* y = data.Y().data();
+    const size_t n = BigPoints() & ~size_t{1};
     for (auto _ : state) {
         double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-        for (size_t i = 0; i < kBigPoints; i += 2) {
+        for (size_t i = 0; i < n; i += 2) {
             s0 += x[i];
             s1 += y[i];
             s2 += x[i + 1];
@@ -146,7 +153,7 @@ void Read(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(s0 + s1 + s2 + s3);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kBigPoints));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(BigPoints()));
 }
 
 void Peer(benchmark::State& state, BigShape shape, const View& view, bool markers) {
@@ -158,7 +165,7 @@ void Peer(benchmark::State& state, BigShape shape, const View& view, bool marker
                                        : QCPScatterStyle());
     }
     for (auto _ : state) plot.replot();
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kBigPoints));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(BigPoints()));
 }
 
 struct DrawCase {

@@ -2,11 +2,15 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include "bench/suite/on_screen.h"
 
@@ -54,26 +58,26 @@ constexpr double kPi = std::numbers::pi;
 // Calls point(i, x, y) for every point of the shape, in order.
 template <class F>
 void MakeShape(BigShape shape, F&& point) {
-    const double n = static_cast<double>(kBigPoints);
+    const size_t count = BigPoints();
+    const double n = static_cast<double>(count);
     switch (shape) {
         case BigShape::kSmooth: {
             Sine y(-4 * kPi, 8 * kPi / n);
-            for (size_t i = 0; i < kBigPoints; ++i) {
+            for (size_t i = 0; i < count; ++i) {
                 point(i, static_cast<double>(i) / n, 0.5 + 0.4 * y.At(i));
             }
             break;
         }
         case BigShape::kNoisy: {
             uint64_t state = 20261225;
-            for (size_t i = 0; i < kBigPoints; ++i) {
+            for (size_t i = 0; i < count; ++i) {
                 point(i, static_cast<double>(i) / n, Uniform(state));
             }
             break;
         }
         case BigShape::kLissajous: {
             Sine x(0.5, 6 * kPi / n), y(0.0, 8 * kPi / n);
-            for (size_t i = 0; i < kBigPoints; ++i)
-                point(i, 0.5 + 0.45 * x.At(i), 0.5 + 0.45 * y.At(i));
+            for (size_t i = 0; i < count; ++i) point(i, 0.5 + 0.45 * x.At(i), 0.5 + 0.45 * y.At(i));
             break;
         }
     }
@@ -87,28 +91,55 @@ struct Held {
     std::optional<BigShape> seriesShape;
 };
 
+void Release();
+
 Held& held() {
     static Held h;
+    static const bool releasedAtEnd = [] {
+        // The plot is a widget: it must go before the application does.
+        qAddPostRoutine(Release);
+        return true;
+    }();
+    (void)releasedAtEnd;
     return h;
 }
 
+void Release() {
+    Held& h = held();
+    h.plot.reset();
+    h.series.reset();
+    h.plotShape.reset();
+    h.seriesShape.reset();
+}
+
 }  // namespace
+
+size_t BigPoints() {
+    static const size_t points = [] {
+        const char* text = std::getenv("KORRIN_BENCH_BIG_POINTS");
+        if (text == nullptr) return size_t{100'000'000};
+        return std::max<size_t>(1000, std::strtoull(text, nullptr, 10));
+    }();
+    return points;
+}
+
+size_t BigAppendRoom() { return BigPoints() / 5; }
 
 SeriesData& BigSeries(BigShape shape) {
     Held& h = held();
     // Grown past its room by appends (a vector that grows copies itself whole): made anew.
     if (h.series && h.seriesShape == shape &&
-        h.series->size() + 1'000'000 < kBigPoints + kBigAppendRoom) {
+        h.series->size() + BigAppendRoom() / 4 < BigPoints() + BigAppendRoom()) {
         return *h.series;
     }
     if (h.plot) h.plot->clearPlottables();
     h.plotShape.reset();
     h.series.reset();
     std::vector<double> x, y;
-    x.reserve(kBigPoints + kBigAppendRoom);
-    y.reserve(kBigPoints + kBigAppendRoom);
-    x.resize(kBigPoints);
-    y.resize(kBigPoints);
+    x.reserve(BigPoints() + BigAppendRoom());
+    y.reserve(BigPoints() + BigAppendRoom());
+    x.resize(BigPoints());
+    y.resize(BigPoints());
     MakeShape(shape, [&](size_t i, double px, double py) {
         x[i] = px;
         y[i] = py;
@@ -120,7 +151,7 @@ SeriesData& BigSeries(BigShape shape) {
 }
 
 void SmoothPointsAfter(size_t first, size_t count, std::vector<double>& x, std::vector<double>& y) {
-    const double n = static_cast<double>(kBigPoints);
+    const double n = static_cast<double>(BigPoints());
     x.resize(count);
     y.resize(count);
     for (size_t k = 0; k < count; ++k) {
@@ -143,14 +174,14 @@ QCustomPlot& BigPeerPlot(BigShape shape) {
     h.plot->clearPlottables();
     h.plotShape.reset();
     if (shape == BigShape::kLissajous) {
-        QVector<QCPCurveData> data(static_cast<qsizetype>(kBigPoints));
+        QVector<QCPCurveData> data(static_cast<qsizetype>(BigPoints()));
         MakeShape(shape, [&](size_t i, double px, double py) {
             data[static_cast<qsizetype>(i)] = QCPCurveData(static_cast<double>(i), px, py);
         });
         auto* curve = new QCPCurve(h.plot->xAxis, h.plot->yAxis);  // the plot owns it
         curve->data()->set(data, true);
     } else {
-        QVector<QCPGraphData> data(static_cast<qsizetype>(kBigPoints));
+        QVector<QCPGraphData> data(static_cast<qsizetype>(BigPoints()));
         MakeShape(shape, [&](size_t i, double px, double py) {
             data[static_cast<qsizetype>(i)] = QCPGraphData(px, py);
         });
