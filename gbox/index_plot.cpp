@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gbox/axis.h"
+#include "gbox/column_cover.h"
+#include "gbox/index_walk.h"
 #include "gbox/point_mapper.h"
 #include "gbox/series_index.h"
 #include "platform/gdi/pen.h"
@@ -39,51 +41,6 @@ struct PixelRect {
 
 // Which points of a block a drawing takes: none, all, or some that only its points tell.
 enum class Taken { kNone, kAll, kSome };
-
-// What the walk over the index does with a block: it has dealt with it, opens it (visits its
-// parts, or walks its points), or ends the walk.
-enum class Visit { kTaken, kOpen, kStop };
-
-// Visits the blocks of the index that lie wholly inside the points lo..hi - 1, each block before
-// its parts, in the order of their points (kBackward: the last first). block(bounds, first, end)
-// answers what to do with the block of the points first..end - 1; walk(first, end) walks the
-// points of a part of a level-0 block and answers true to end the walk. Returns true when the
-// walk was ended.
-template <bool kBackward, class Block, class Walk>
-bool VisitBlocks(const SeriesIndex& index, int level, size_t i, size_t lo, size_t hi, Block& block,
-                 Walk& walk) {
-    const size_t per = SeriesIndex::PointsPerBlock(level);
-    const size_t first = i * per;
-    const size_t end = std::min(index.size(), first + per);
-    if (first >= lo && end <= hi) {
-        const Visit visit = block(index.Block(level, i), first, end);
-        if (visit == Visit::kTaken) return false;
-        if (visit == Visit::kStop) return true;
-    }
-    if (level == 0) return walk(std::max(first, lo), std::min(end, hi));
-    // The parts that meet lo..hi - 1.
-    const size_t partPoints = per / SeriesIndex::kFanOut;
-    const size_t from = std::max(i * SeriesIndex::kFanOut, lo / partPoints);
-    const size_t to = std::min(
-        {(i + 1) * SeriesIndex::kFanOut, index.Blocks(level - 1), (hi - 1) / partPoints + 1});
-    if constexpr (kBackward) {
-        for (size_t c = to; c-- > from;) {
-            if (VisitBlocks<kBackward>(index, level - 1, c, lo, hi, block, walk)) return true;
-        }
-    } else {
-        for (size_t c = from; c < to; ++c) {
-            if (VisitBlocks<kBackward>(index, level - 1, c, lo, hi, block, walk)) return true;
-        }
-    }
-    return false;
-}
-
-template <bool kBackward, class Block, class Walk>
-bool WalkIndex(const SeriesIndex& index, size_t lo, size_t hi, Block&& block, Walk&& walk) {
-    hi = std::min(hi, index.size());
-    if (lo >= hi) return false;
-    return VisitBlocks<kBackward>(index, index.Levels() - 1, 0, lo, hi, block, walk);
-}
 
 // The box, the surface and the series as a drawing reads them, once.
 class IndexView {
@@ -148,110 +105,6 @@ private:
     AxisMap m_xAxis;
     AxisMap m_yAxis;
     double m_xMin, m_yMin, m_xMax, m_yMax;
-};
-
-// The spans of a line down single columns, held until the line is done and then drawn a band of
-// columns at a time. A span down a column sets a pixel of another cache line, and often of
-// another page, at every row; a band across the columns sets neighbours. Every pixel of the
-// line has the one colour, so the order they are set in does not matter. Each column holds one
-// span; one that neither overlaps nor touches the held one has that one drawn at once. A clip
-// box wider than kMaxColumns holds nothing. What is held is drawn as blocks of pixels in the
-// pen's colour (SetPixelBlock), which a surface with its pixels in memory fills in one go; a
-// surface without bounds (a recording, which receives a block as its pixels one by one) has no
-// clip box that narrow, so there every span is a line.
-class ColumnCover {
-public:
-    static constexpr int64_t kMaxColumns = int64_t{1} << 16;
-
-    ColumnCover(HDC hdc, const RECT& clip)
-        : m_hdc(hdc), m_left(clip.left), m_color(hdc != nullptr ? hdc->CurrentPen().color : 0) {
-        const int64_t width = int64_t{clip.right} - clip.left;
-        if (width > 0 && width <= kMaxColumns && clip.bottom > clip.top) {
-            m_top.assign(static_cast<size_t>(width), 1);
-            m_bottom.assign(static_cast<size_t>(width), 0);
-        }
-    }
-    ColumnCover(const ColumnCover&) = delete;
-    ColumnCover& operator=(const ColumnCover&) = delete;
-
-    // The pixels top..bottom (top <= bottom) of the column, all inside the clip box.
-    void Add(int32_t column, int32_t top, int32_t bottom) {
-        if (m_top.empty()) {
-            LineFromTo(m_hdc, POINT{column, top}, POINT{column, bottom + 1});
-            return;
-        }
-        const size_t c = static_cast<size_t>(int64_t{column} - m_left);
-        int64_t& t = m_top[c];
-        int64_t& b = m_bottom[c];
-        if (t > b) {
-            m_first = std::min(m_first, c);
-            m_last = std::max(m_last, c);
-        } else if (top <= b + 1 && bottom >= t - 1) {
-            t = std::min<int64_t>(t, top);
-            b = std::max<int64_t>(b, bottom);
-            return;
-        } else {
-            DrawColumn(column, t, b);
-        }
-        t = top;
-        b = bottom;
-    }
-
-    // Draws what is held: runs of columns whose spans share at least half the first one's rows
-    // as one band of rows, the rest of each span down its column.
-    void Finish() {
-        for (size_t c = m_first; c <= m_last && c < m_top.size();) {
-            if (m_top[c] > m_bottom[c]) {
-                ++c;
-                continue;
-            }
-            const size_t start = c;
-            int64_t top = m_top[c], bottom = m_bottom[c];
-            const int64_t keep = (bottom - top + 2) / 2;
-            for (++c; c <= m_last && m_top[c] <= m_bottom[c]; ++c) {
-                const int64_t t = std::max(top, m_top[c]), b = std::min(bottom, m_bottom[c]);
-                if (b - t + 1 < keep) break;
-                top = t;
-                bottom = b;
-            }
-            if (c - start < kBandColumns) {
-                for (size_t k = start; k < c; ++k) DrawColumn(ColumnAt(k), m_top[k], m_bottom[k]);
-            } else {
-                SetPixelBlock(m_hdc, ColumnAt(start), static_cast<LONG>(top), ColumnAt(c - 1),
-                              static_cast<LONG>(bottom), m_color);
-                for (size_t k = start; k < c; ++k) {
-                    if (m_top[k] < top) DrawColumn(ColumnAt(k), m_top[k], top - 1);
-                    if (m_bottom[k] > bottom) DrawColumn(ColumnAt(k), bottom + 1, m_bottom[k]);
-                }
-            }
-            for (size_t k = start; k < c; ++k) {
-                m_top[k] = 1;
-                m_bottom[k] = 0;
-            }
-        }
-        m_first = ~size_t{0};
-        m_last = 0;
-    }
-
-private:
-    // Narrower runs go down their columns.
-    static constexpr size_t kBandColumns = 4;
-
-    LONG ColumnAt(size_t c) const { return static_cast<LONG>(m_left + static_cast<int64_t>(c)); }
-
-    // Rows top..bottom of the column, inside the clip box.
-    void DrawColumn(int64_t column, int64_t top, int64_t bottom) {
-        const LONG x = static_cast<LONG>(column);
-        SetPixelBlock(m_hdc, x, static_cast<LONG>(top), x, static_cast<LONG>(bottom), m_color);
-    }
-
-    HDC m_hdc;
-    int64_t m_left;
-    COLORREF m_color;  // the pen's
-    std::vector<int64_t> m_top;  // per column of the clip box; top > bottom: no span
-    std::vector<int64_t> m_bottom;
-    size_t m_first = ~size_t{0};  // the columns that hold spans lie in m_first..m_last
-    size_t m_last = 0;
 };
 
 // The body of a polyline, its points before the last run on the last pixel: the same pixels as
@@ -439,22 +292,22 @@ LastRun FindLastRun(const IndexView& v, size_t lo, size_t hi) {
         v.index, lo, hi,
         [&](const SeriesBounds& b, size_t first, size_t end) {
             const Taken taken = v.OnLine(b);
-            if (taken == Taken::kNone) return Visit::kTaken;
-            if (taken == Taken::kSome) return Visit::kOpen;
+            if (taken == Taken::kNone) return IndexVisit::kTaken;
+            if (taken == Taken::kSome) return IndexVisit::kOpen;
             const PixelRect r = v.PixelsOf(b);
             if (r.OnePixel()) {
                 const uint64_t pixel = PackedPixel(POINT{r.left, r.top});
                 if (!run.found) {
                     run = LastRun{true, end - 1, first, pixel};
-                    return Visit::kTaken;
+                    return IndexVisit::kTaken;
                 }
-                if (pixel != run.pixel) return Visit::kStop;
+                if (pixel != run.pixel) return IndexVisit::kStop;
                 run.start = first;
-                return Visit::kTaken;
+                return IndexVisit::kTaken;
             }
             // The block's last point is off the run's pixel when r does not hold it.
-            if (run.found && !r.Holds(run.pixel)) return Visit::kStop;
-            return Visit::kOpen;
+            if (run.found && !r.Holds(run.pixel)) return IndexVisit::kStop;
+            return IndexVisit::kOpen;
         },
         [&](size_t first, size_t end) {
             for (size_t k = end; k-- > first;) {
@@ -480,13 +333,13 @@ void DrawBody(const IndexView& v, BodyLine& line, size_t lo, size_t hi) {
         v.index, lo, hi,
         [&](const SeriesBounds& b, size_t first, size_t end) {
             const Taken taken = v.OnLine(b);
-            if (taken == Taken::kNone) return Visit::kTaken;
-            if (taken == Taken::kSome) return Visit::kOpen;
+            if (taken == Taken::kNone) return IndexVisit::kTaken;
+            if (taken == Taken::kSome) return IndexVisit::kOpen;
             const PixelRect r = v.PixelsOf(b);
             const bool visible = v.Visible(r);
-            if (visible && r.left != r.right && r.top != r.bottom) return Visit::kOpen;
+            if (visible && r.left != r.right && r.top != r.bottom) return IndexVisit::kOpen;
             line.Block(first, end - 1, r, visible);
-            return Visit::kTaken;
+            return IndexVisit::kTaken;
         },
         [&](size_t first, size_t end) {
             for (size_t k = first; k < end; ++k) {
@@ -533,7 +386,7 @@ size_t NextBreak(const IndexView& v, size_t from) {
     WalkIndex<false>(
         v.index, blockEnd, n,
         [&](const SeriesBounds& b, size_t, size_t) {
-            return b.nonFinite ? Visit::kOpen : Visit::kTaken;
+            return b.nonFinite ? IndexVisit::kOpen : IndexVisit::kTaken;
         },
         [&](size_t first, size_t end) {
             for (size_t k = first; k < end; ++k) {
@@ -609,12 +462,12 @@ void PlotIndexedMarkers(HDC hdc, const GBox& box, const SeriesData& data,
         v.index, 0, data.size(),
         [&](const SeriesBounds& b, size_t, size_t) {
             const Taken taken = v.Inside(b);
-            if (taken == Taken::kNone) return Visit::kTaken;
-            if (taken == Taken::kSome) return Visit::kOpen;
+            if (taken == Taken::kNone) return IndexVisit::kTaken;
+            if (taken == Taken::kSome) return IndexVisit::kOpen;
             const PixelRect r = v.PixelsOf(b);
-            if (!r.OnePixel()) return Visit::kOpen;
+            if (!r.OnePixel()) return IndexVisit::kOpen;
             mark(PackedPixel(POINT{r.left, r.top}));
-            return Visit::kTaken;
+            return IndexVisit::kTaken;
         },
         [&](size_t first, size_t end) {
             for (size_t k = first; k < end; ++k) {
