@@ -16,14 +16,31 @@ include(CMakePackageConfigHelpers)
 
 # The package's own version, apart from the program's (the project's): 2.0 moved the headers to
 # the platform's layer folders (platform/gdi/, platform/qt/) and renamed the platform targets;
-# 2.1 added the graph box widget (Korrin::gbox_widget), the box's fonts and its data series.
-set(KORRIN_PACKAGE_VERSION 2.1.0)
+# 2.1 added the graph box widget (Korrin::gbox_widget), the box's fonts and its data series;
+# 2.2 added the files layer (Korrin::platform_files), shared libraries (BUILD_SHARED_LIBS) with
+# their export headers, and no longer needs Qt Svg. A shared library's soname carries the major
+# version (libkorrin_gbox.so.2): a program built against 2.x runs with any later 2.y.
+set(KORRIN_PACKAGE_VERSION 2.2.0)
+string(REGEX MATCH "^[0-9]+" KORRIN_PACKAGE_VERSION_MAJOR ${KORRIN_PACKAGE_VERSION})
 
 if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
     install(CODE "message(WARNING \"This build has link-time optimisation: its libraries link only with \"
                   \"the compiler that built them. Install from the package preset for any compiler.\")")
 endif()
 
+# The libraries (cmake/package_libraries.cmake), with their headers and export headers. Shared,
+# each finds the others in its own folder ($ORIGIN), wherever the package is installed.
+get_property(KORRIN_PACKAGE_LIBRARIES GLOBAL PROPERTY KORRIN_PACKAGE_LIBRARIES)
+if(BUILD_SHARED_LIBS)
+    set_target_properties(${KORRIN_PACKAGE_LIBRARIES} PROPERTIES
+        VERSION ${KORRIN_PACKAGE_VERSION} SOVERSION ${KORRIN_PACKAGE_VERSION_MAJOR}
+        INSTALL_RPATH "$ORIGIN")
+endif()
+install(TARGETS ${KORRIN_PACKAGE_LIBRARIES} EXPORT KorrinGBoxTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        FILE_SET HEADERS DESTINATION ${KORRIN_INSTALL_INCLUDEDIR}
+        FILE_SET export_header DESTINATION ${KORRIN_INSTALL_INCLUDEDIR})
 install(EXPORT KorrinGBoxTargets NAMESPACE Korrin:: FILE KorrinGBoxTargets.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)
 
