@@ -1,0 +1,90 @@
+# The checks scripts/test makes of an installed package: its layout, the examples built against
+# it with g++ and clang++ and run, and for shared libraries their sonames and exports. Sourced,
+# not run; every function fails (set -e) or exits non-zero with a line on standard error.
+
+# The libraries the package installs, as lib<name>.a or lib<name>.so.
+KORRIN_PACKAGE_LIBRARIES=(korrin_platform_files korrin_platform_gdi korrin_platform_text
+                          korrin_platform_qt korrin_gbox korrin_gbox_widget)
+
+korrin_fail() {
+    echo "package: $*" >&2
+    exit 1
+}
+
+# korrin_check_layout PREFIX: the headers under include/korrin/ alone, the licence installed and
+# named, and no warning flags of ours on the installed targets.
+korrin_check_layout() {
+    local prefix=$1 config=$1/lib/cmake/KorrinGBox
+    # The headers live in the package's own folder, not in folders of generic names.
+    if [ ! -f "$prefix/include/korrin/gbox/gbox.h" ] ||
+       [ ! -f "$prefix/include/korrin/widget/gbox_widget.h" ] || [ -e "$prefix/include/gbox" ] ||
+       [ -e "$prefix/include/platform" ] || [ -e "$prefix/include/widget" ]; then
+        korrin_fail "the headers are not installed under include/korrin/ alone ($prefix)"
+    fi
+    # The licence goes with it, and its configuration names it.
+    if ! cmp -s LICENSE "$prefix/share/doc/korrin/LICENSE" ||
+       ! grep -q 'set(KorrinGBox_LICENSE "MIT")' "$config/KorrinGBoxConfig.cmake"; then
+        korrin_fail "the licence is not installed as share/doc/korrin/LICENSE and named MIT ($prefix)"
+    fi
+    # Our warning flags stay on our own targets; a program that uses the package never gets them.
+    if grep -q -e '-W' -e korrin_warnings "$config"/KorrinGBoxTargets*.cmake; then
+        korrin_fail "the installed targets pass warning flags on ($prefix)"
+    fi
+}
+
+# korrin_check_examples PREFIX FOLDER: both examples, which set no C++ standard of their own,
+# built against the package with g++ and with clang++ into FOLDER and run; Qt Svg is hidden from
+# them, since the package must not need it.
+korrin_check_examples() {
+    local prefix=$1 out=$2 cxx example
+    for cxx in g++ clang++; do
+        for example in plot-to-png live-plot; do
+            cmake -S "examples/$example" -B "$out/$example-$cxx" -G Ninja --no-warn-unused-cli \
+                  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$PWD/$prefix" \
+                  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Svg=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+            cmake --build "$out/$example-$cxx" >/dev/null
+        done
+        QT_QPA_PLATFORM=offscreen "$out/plot-to-png-$cxx/plot-to-png" "$out/plot-$cxx.png"
+        test -s "$out/plot-$cxx.png"
+        echo "example ($cxx): $out/plot-$cxx.png"
+        # The widget example: a window that plots a growing stream, quitting after 30 frames
+        # (status 1 when 30 seconds pass first).
+        QT_QPA_PLATFORM=offscreen "$out/live-plot-$cxx/live-plot" --frames 30 --seconds 30
+        echo "example ($cxx): live-plot drew 30 frames"
+    done
+    # The box's inline mapping is compiled by the program's compiler, under the package's
+    # floating-point rule: both compilers give the same picture.
+    if ! cmp -s "$out/plot-g++.png" "$out/plot-clang++.png"; then
+        korrin_fail "plot-to-png draws differently built with g++ and with clang++ ($out)"
+    fi
+}
+
+# korrin_check_shared PREFIX EXAMPLES: the shared libraries and nothing static, each with the
+# soname of the package's major version; the examples (in EXAMPLES) use them; and
+# libkorrin_platform_qt.so exports its public classes and functions but not its internals.
+korrin_check_shared() {
+    local prefix=$1 examples=$2 lib major soname exports symbol
+    major=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9]*\)\..*/\1/p' \
+            "$prefix/lib/cmake/KorrinGBox/KorrinGBoxConfigVersion.cmake")
+    [ -n "$major" ] || korrin_fail "no version in $prefix/lib/cmake/KorrinGBox"
+    for lib in "${KORRIN_PACKAGE_LIBRARIES[@]}"; do
+        [ ! -e "$prefix/lib/lib$lib.a" ] || korrin_fail "a shared install holds lib$lib.a"
+        soname=$(readelf -d "$prefix/lib/lib$lib.so" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
+        [ "$soname" = "lib$lib.so.$major" ] ||
+            korrin_fail "lib$lib.so has the soname '$soname', not lib$lib.so.$major"
+    done
+    readelf -d "$examples/live-plot-g++/live-plot" | grep -q "\[libkorrin_gbox_widget.so.$major\]" ||
+        korrin_fail "live-plot built against the shared install does not use libkorrin_gbox_widget.so"
+    exports=$(nm -D --defined-only -C "$prefix/lib/libkorrin_platform_qt.so")
+    for symbol in 'QtSurface::QtSurface(QPaintDevice*)' 'MakeQtFont(LogicalFont const&'; do
+        grep -qF " $symbol" <<<"$exports" ||
+            korrin_fail "libkorrin_platform_qt.so does not export $symbol"
+    done
+    # The font files' renaming (sfnt_names.h, not installed) and the surface's painting state (a
+    # class inside QtSurface, defined in its source) are details of the library.
+    for symbol in 'WithFontNames(' 'QtSurface::Painting::'; do
+        ! grep -qF " $symbol" <<<"$exports" ||
+            korrin_fail "libkorrin_platform_qt.so exports its internal $symbol"
+    done
+    echo "shared: sonames lib*.so.$major; libkorrin_platform_qt.so exports its interface alone"
+}
