@@ -5,7 +5,9 @@
 # on, as in this tree. The
 # headers go to a folder of the package's own, include/korrin/ (include/korrin/gbox/gbox.h), so
 # their generic folder names never meet another package's; the targets name that folder as
-# their include path. The targets ask for C++20, which their headers need.
+# their include path. The targets ask for C++20, which their headers need. A project without
+# CMake takes the same libraries and flags from the pkg-config files korrin-gbox and
+# korrin-gbox-widget (below).
 #
 # The package is installed from a build without link-time optimisation (the package preset):
 # there the static libraries hold machine code, which g++ and clang++ alike link. With it (the
@@ -18,8 +20,9 @@ include(CMakePackageConfigHelpers)
 # the platform's layer folders (platform/gdi/, platform/qt/) and renamed the platform targets;
 # 2.1 added the graph box widget (Korrin::gbox_widget), the box's fonts and its data series;
 # 2.2 added the files layer (Korrin::platform_files), shared libraries (BUILD_SHARED_LIBS) with
-# their export headers, and no longer needs Qt Svg. A shared library's soname carries the major
-# version (libkorrin_gbox.so.2): a program built against 2.x runs with any later 2.y.
+# their export headers and the pkg-config files, and no longer needs Qt Svg. A shared library's
+# soname carries the major version (libkorrin_gbox.so.2): a program built against 2.x runs with
+# any later 2.y.
 set(KORRIN_PACKAGE_VERSION 2.2.0)
 string(REGEX MATCH "^[0-9]+" KORRIN_PACKAGE_VERSION_MAJOR ${KORRIN_PACKAGE_VERSION})
 
@@ -60,3 +63,48 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/KorrinGBoxConfigVersion.c
 install(FILES ${PROJECT_BINARY_DIR}/KorrinGBoxConfig.cmake
               ${PROJECT_BINARY_DIR}/KorrinGBoxConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/KorrinGBox)
+
+# pkg-config files, in lib/pkgconfig: korrin-gbox.pc (the component and the seam, no Qt) and,
+# with Qt, korrin-gbox-widget.pc (the widget and the Qt backends, on korrin-gbox and Qt Widgets).
+# A program links the libraries in dependency order; from static ones it needs every library
+# and FreeType too, from shared ones only those it calls, which bring the rest themselves.
+# Their prefix is the one the package is installed to, known only at the install (cmake
+# --install --prefix, or CPack's /usr): everything else is filled in now, and the prefix, which
+# the first step keeps as @KORRIN_PC_PREFIX@, at the install.
+set(KORRIN_PC_PREFIX "@KORRIN_PC_PREFIX@")
+foreach(dir INCLUDEDIR LIBDIR)
+    set(relative ${CMAKE_INSTALL_${dir}})
+    if(dir STREQUAL INCLUDEDIR)
+        set(relative ${KORRIN_INSTALL_INCLUDEDIR})
+    endif()
+    if(IS_ABSOLUTE "${relative}")
+        set(KORRIN_PC_${dir} "${relative}")
+    else()
+        set(KORRIN_PC_${dir} "\${prefix}/${relative}")
+    endif()
+endforeach()
+set(KORRIN_PC_FILES korrin-gbox)
+if(KORRIN_WITH_QT)
+    list(APPEND KORRIN_PC_FILES korrin-gbox-widget)
+    set(KORRIN_PC_WIDGET_REQUIRES "Qt6Widgets >= ${Qt6Widgets_VERSION_MAJOR}.${Qt6Widgets_VERSION_MINOR}")
+    if(BUILD_SHARED_LIBS)
+        set(KORRIN_PC_WIDGET_LIBS "-lkorrin_gbox_widget -lkorrin_platform_qt -lkorrin_platform_files")
+    else()
+        set(KORRIN_PC_WIDGET_LIBS
+            "-lkorrin_gbox_widget -lkorrin_platform_qt -lkorrin_platform_text -lkorrin_platform_files")
+        string(APPEND KORRIN_PC_WIDGET_REQUIRES ", freetype2")
+    endif()
+endif()
+set(KORRIN_PC_INSTALLED)
+foreach(pc IN LISTS KORRIN_PC_FILES)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/${pc}.pc.in
+                   @ONLY)
+    list(APPEND KORRIN_PC_INSTALLED ${PROJECT_BINARY_DIR}/pkgconfig/${pc}.pc)
+endforeach()
+install(CODE "
+    get_filename_component(KORRIN_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+    foreach(pc ${KORRIN_PC_FILES})
+        configure_file(\"${PROJECT_BINARY_DIR}/pkgconfig/\${pc}.pc.in\"
+                       \"${PROJECT_BINARY_DIR}/pkgconfig/\${pc}.pc\" @ONLY)
+    endforeach()")
+install(FILES ${KORRIN_PC_INSTALLED} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -88,3 +88,32 @@ korrin_check_shared() {
     done
     echo "shared: sonames lib*.so.$major; libkorrin_platform_qt.so exports its interface alone"
 }
+
+# korrin_check_headers PREFIX: every installed header compiles on its own with the flags of
+# korrin-gbox-widget.pc, so none needs a header the package does not install.
+korrin_check_headers() {
+    local prefix=$1 flags
+    flags=$(PKG_CONFIG_PATH=$PWD/$prefix/lib/pkgconfig pkg-config --cflags korrin-gbox-widget)
+    find "$prefix/include/korrin" -name '*.h' -printf '%P\n' | sort |
+        xargs -P "$(korrin_jobs)" -I{} bash -c '
+            printf "#include \"%s\"\n" "$1" | g++ -std=c++20 -fsyntax-only $2 -x c++ - ||
+                { echo "package: the installed $1 does not compile on its own" >&2; exit 255; }
+        ' _ {} "$flags"
+    echo "headers: each installed header compiles on its own"
+}
+
+# korrin_check_pkg_config PREFIX FOLDER [LDFLAGS]: the pkg-config files name the licence, and
+# the make consumer (examples/pkg-config) builds against them into FOLDER/make and runs.
+korrin_check_pkg_config() {
+    local prefix=$1 out=$2/make ldflags=${3:-} pc=$PWD/$1/lib/pkgconfig
+    [ "$(PKG_CONFIG_PATH=$pc pkg-config --variable=license korrin-gbox-widget)" = MIT ] &&
+        grep -q '^# Released under the MIT licence' "$pc/korrin-gbox.pc" ||
+        korrin_fail "the pkg-config files do not name the licence ($pc)"
+    mkdir -p "$out"
+    make -s -C "$out" -f "$PWD/examples/pkg-config/Makefile" PKG_CONFIG_PATH="$pc" \
+         LDFLAGS="$ldflags" >/dev/null
+    "$out/box-trace" >"$out/trace.txt"
+    QT_QPA_PLATFORM=offscreen "$out/widget-png" "$out/widget.png"
+    test -s "$out/widget.png"
+    echo "pkg-config: $out/box-trace ($(wc -l <"$out/trace.txt") calls), $out/widget.png"
+}
