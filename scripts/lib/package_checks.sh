@@ -117,3 +117,19 @@ korrin_check_pkg_config() {
     test -s "$out/widget.png"
     echo "pkg-config: $out/box-trace ($(wc -l <"$out/trace.txt") calls), $out/widget.png"
 }
+
+# korrin_check_designer PREFIX: the Designer plugin installed in the designer/ folder of Qt's
+# plugin folder under the prefix, and loaded from there by the plugin's test (built in
+# build/normal), which finds the package's libraries from where it lies.
+korrin_check_designer() {
+    local prefix=$1 plugin
+    plugin=$(find "$prefix" -name libkorrin_gbox_designer.so)
+    case "$plugin" in
+        "$prefix"/lib/*/qt6/plugins/designer/libkorrin_gbox_designer.so) ;;
+        *) korrin_fail "the Designer plugin is not installed in Qt's plugin folder ($prefix)" ;;
+    esac
+    KORRIN_DESIGNER_PLUGIN=$PWD/$plugin QT_QPA_PLATFORM=offscreen \
+        build/normal/tests/designer/designer_plugin_tests >/dev/null ||
+        korrin_fail "the installed Designer plugin does not load as Designer loads it ($plugin)"
+    echo "designer: $plugin"
+}
