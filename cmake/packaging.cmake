@@ -108,3 +108,60 @@ install(CODE "
                        \"${PROJECT_BINARY_DIR}/pkgconfig/\${pc}.pc\" @ONLY)
     endforeach()")
 install(FILES ${KORRIN_PC_INSTALLED} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The Debian package (scripts/package: CPack's DEB generator on a package preset build installed
+# to /usr): one development package, libkorrin-gbox-dev, holding the static libraries, the headers,
+# the CMake configuration, the pkg-config files and the Designer plugin. The libraries are static,
+# so a program built with them needs nothing of the package at run time, and no runtime package
+# with a soname to follow is needed. It depends on what a program is built with (Qt Base's and
+# FreeType's development packages, which bring their libraries) and on the font files the texts
+# are drawn from (KORRIN_FONT_DIR, fonts-liberation2); dpkg-shlibdeps adds the libraries the
+# Designer plugin loads. Debian's copyright file is made from LICENSE; the package's own copy
+# stays in share/doc/korrin/, where the CMake configuration names it.
+set(KORRIN_DEB_NAME libkorrin-gbox-dev)
+set(KORRIN_DEB_MAINTAINER "The korrin authors <maintainers@korrin.invalid>" CACHE STRING
+    "The Debian package's Maintainer field: name <address>")
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" copyright_line "${license}")
+set(KORRIN_DEB_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "^.*\n(Permission )" "\\1" license "${license}")
+string(STRIP "${license}" license)
+# Debian's form of a licence text: each line indented by a space, an empty one as " .".
+string(REGEX REPLACE "\n" "\n " license " ${license}")
+string(REGEX REPLACE "\n \n" "\n .\n" KORRIN_DEB_LICENSE_TEXT "${license}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/copyright.in ${PROJECT_BINARY_DIR}/deb/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/deb/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${KORRIN_DEB_NAME}
+        COMPONENT debian EXCLUDE_FROM_ALL)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${KORRIN_DEB_NAME})
+set(CPACK_PACKAGE_VERSION ${KORRIN_PACKAGE_VERSION})
+set(CPACK_PACKAGE_VENDOR "The korrin authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graph box plotting component and Qt 6 widget (development files)")
+set(CPACK_PACKAGE_DESCRIPTION [[
+korrin's graph box GBox is a 2D plotting component: a world window mapped
+to pixels, a frame with ticks, labels, grid and legend, and data series,
+drawn through a small drawing seam. GBoxWidget shows it as a Qt 6 widget
+with zoom, pan and saving to PNG, SVG and PDF.
+
+This package holds the static libraries, the headers (/usr/include/korrin),
+the CMake package KorrinGBox, the pkg-config files korrin-gbox and
+korrin-gbox-widget, and a Qt Designer plugin for GBoxWidget.]])
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORRIN_DEB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfreetype-dev, fonts-liberation2")
+if(KORRIN_WITH_QT)
+    string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+           "qt6-base-dev (>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}), ")
+endif()
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cmake (>= 3.25), pkgconf | pkg-config, designer-qt6")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Everything the install puts in place, and Debian's copyright file, in the one package.
+set(CPACK_COMPONENTS_ALL Unspecified debian)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+include(CPack)

@@ -7,7 +7,7 @@ KORRIN_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev libgl-dev libx11-dev libfreetype-dev
     fonts-liberation2 fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
-    locales clang-format
+    locales clang-format dpkg-dev file
     fuse3 bindfs
 )
 

@@ -14,7 +14,8 @@ korrin_fail() {
 # korrin_check_layout PREFIX: the headers under include/korrin/ alone, the licence installed and
 # named, and no warning flags of ours on the installed targets.
 korrin_check_layout() {
-    local prefix=$1 config=$1/lib/cmake/KorrinGBox
+    local prefix=$1 config
+    config=$(dirname "$(find "$prefix/lib" -name KorrinGBoxConfig.cmake)")
     # The headers live in the package's own folder, not in folders of generic names.
     if [ ! -f "$prefix/include/korrin/gbox/gbox.h" ] ||
        [ ! -f "$prefix/include/korrin/widget/gbox_widget.h" ] || [ -e "$prefix/include/gbox" ] ||
@@ -132,4 +133,60 @@ korrin_check_designer() {
         build/normal/tests/designer/designer_plugin_tests >/dev/null ||
         korrin_fail "the installed Designer plugin does not load as Designer loads it ($plugin)"
     echo "designer: $plugin"
+}
+
+# korrin_check_deb DEB FOLDER: the Debian package's control fields and files; then its files
+# unpacked into FOLDER/root (dpkg-deb -x), their layout and copyright file checked, the examples
+# built against them through the CMake configuration they hold and run, and the Designer plugin
+# loaded from there.
+korrin_check_deb() {
+    local deb=$1 out=$2 field value files path package
+    local libdir version
+    libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    version=$(sed -n 's/^set(KORRIN_PACKAGE_VERSION \([0-9.]*\))$/\1/p' cmake/packaging.cmake)
+    for field in "Package=libkorrin-gbox-dev" "Version=$version-1" \
+                 "Architecture=$(dpkg --print-architecture)"; do
+        value=$(dpkg-deb -f "$deb" "${field%%=*}")
+        [ "$value" = "${field#*=}" ] || korrin_fail "$deb: ${field%%=*} is '$value', not '${field#*=}'"
+    done
+    # What a program is built with, the fonts its texts are drawn from, and (dpkg-shlibdeps) the
+    # Qt libraries the Designer plugin loads.
+    value=$(dpkg-deb -f "$deb" Depends)
+    for package in qt6-base-dev libfreetype-dev fonts-liberation2 libqt6widgets6; do
+        grep -qE "(^|, )$package( |,|$)" <<<"$value" ||
+            korrin_fail "$deb: Depends lacks $package ($value)"
+    done
+    for field in Maintainer Description; do
+        [ -n "$(dpkg-deb -f "$deb" "$field")" ] || korrin_fail "$deb: no $field"
+    done
+    files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+    for path in usr/include/korrin/gbox/gbox.h usr/include/korrin/gbox/gbox_export.h \
+                usr/include/korrin/widget/gbox_widget.h \
+                "$libdir/cmake/KorrinGBox/KorrinGBoxConfig.cmake" \
+                "$libdir/pkgconfig/korrin-gbox.pc" "$libdir/pkgconfig/korrin-gbox-widget.pc" \
+                "$libdir/qt6/plugins/designer/libkorrin_gbox_designer.so" \
+                usr/share/doc/libkorrin-gbox-dev/copyright; do
+        grep -qxF "./$path" <<<"$files" || korrin_fail "$deb does not hold /$path"
+    done
+    for package in "${KORRIN_PACKAGE_LIBRARIES[@]}"; do
+        grep -qxF "./$libdir/lib$package.a" <<<"$files" ||
+            korrin_fail "$deb does not hold lib$package.a"
+    done
+
+    rm -rf "$out/root"
+    mkdir -p "$out"
+    dpkg-deb -x "$deb" "$out/root"
+    korrin_check_layout "$out/root/usr"
+    # Debian's copyright file ends with the licence's text, in its own form (indented, an empty
+    # line as "."), under the licence's name; the pkg-config files have the prefix /usr.
+    cmp -s <(sed -n '/^Permission /,$p' LICENSE) \
+           <(awk '/^License: Expat$/ { text = ""; next } { text = text $0 "\n" }
+                  END { printf "%s", text }' "$out/root/usr/share/doc/libkorrin-gbox-dev/copyright" |
+             sed 's/^ //; s/^\.$//') ||
+        korrin_fail "$deb: the copyright file does not end with the licence under License: Expat"
+    grep -qx 'prefix=/usr' "$out/root/$libdir/pkgconfig/korrin-gbox-widget.pc" ||
+        korrin_fail "$deb: korrin-gbox-widget.pc does not have the prefix /usr"
+    korrin_check_examples "$out/root/usr" "$out"
+    korrin_check_designer "$out/root/usr"
+    echo "deb: $deb"
 }
