@@ -6,6 +6,7 @@
 #include <span>
 
 #include "gbox/gbox.h"
+#include "gbox/gbox_export.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/types.h"
@@ -96,5 +97,5 @@ struct SeriesStyle {
 // before it already drew at its end; so only a first line of no length in a wide pen, whose dot
 // nothing drew before, is drawn. A dense series, say 10^6 points across a box 320 pixels wide,
 // changes pixel at a few thousand points, so the cost is the mapping of each point.
-void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
-                const SeriesStyle& style);
+KORRIN_GBOX_EXPORT void PlotSeries(HDC hdc, GBox& box, std::span<const double> x,
+                                   std::span<const double> y, const SeriesStyle& style);
