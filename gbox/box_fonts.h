@@ -10,6 +10,7 @@
 //                                              run upward (escapement 900)
 
 #include "gbox/gbox.h"
+#include "gbox/gbox_export.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
 
@@ -30,7 +31,7 @@ inline constexpr BoxFont kVerticalAxisTitleFont{14, 4, 0, 1};
 // it; before each re-making it selects the surface's own font (the one it had before the first
 // selection) back, so the object's old font is never released while selected. The destructor
 // selects the surface's own font back too, before the object and its font go.
-class BoxFontSelection {
+class KORRIN_GBOX_EXPORT BoxFontSelection {
 public:
     explicit BoxFontSelection(HDC hdc) : m_hdc(hdc) {}
     ~BoxFontSelection();

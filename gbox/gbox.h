@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "gbox/axis.h"
+#include "gbox/gbox_export.h"
 #include "gbox/pixel.h"
 #include "gbox/ticks.h"
 #include "platform/gdi/gdi.h"
@@ -18,7 +19,7 @@
 
 class CFont;
 
-class GBox {
+class KORRIN_GBOX_EXPORT GBox {
 public:
     // The four numbers of the linear mapping:
     //   column = x * xScale - xOffset, row = y * yScale - yOffset (before rounding).

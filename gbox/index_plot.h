@@ -29,6 +29,7 @@
 // points.
 
 #include "gbox/gbox.h"
+#include "gbox/gbox_export.h"
 #include "gbox/series.h"
 #include "gbox/series_data.h"
 #include "platform/gdi/gdi.h"
@@ -37,7 +38,7 @@
 // rounding is not known to keep order), and a line, when it is shown, in the one-pixel solid pen
 // (PS_SOLID or PS_INSIDEFRAME of width 1 or less). Dashes count steps along each line and wide
 // pens put a round dot at every end, which no bounds tell: those take the per-point path.
-bool IndexDraws(const GBox& box, const SeriesStyle& style);
+KORRIN_GBOX_EXPORT bool IndexDraws(const GBox& box, const SeriesStyle& style);
 
 // The line of the series in the pen selected into the surface (which must be the one-pixel
 // solid one), on a visible box with linear axes: the pixels of the per-point calls of
@@ -45,10 +46,10 @@ bool IndexDraws(const GBox& box, const SeriesStyle& style);
 // clip as the style says. Leaves the box's pen and the surface's current position where those
 // calls would. The surface's clip box (GetClipBox) is read once and must hold while it draws:
 // with clip, the caller has already narrowed it to the frame.
-void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& data, bool clip);
+KORRIN_GBOX_EXPORT void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& data, bool clip);
 
 // The markers of the series, on top of whatever is drawn: the pixels of PlotMarker(hdc, x[i],
 // y[i], marker.halfSize, marker.color, 1) for every point, a square once per run of points on
 // one pixel (a square over itself sets nothing new). A negative half-size draws nothing.
-void PlotIndexedMarkers(HDC hdc, const GBox& box, const SeriesData& data,
+KORRIN_GBOX_EXPORT void PlotIndexedMarkers(HDC hdc, const GBox& box, const SeriesData& data,
                         const SeriesMarker& marker);

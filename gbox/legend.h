@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gbox/gbox.h"
+#include "gbox/gbox_export.h"
 #include "gbox/series.h"
 #include "platform/gdi/gdi.h"
 
@@ -22,5 +23,5 @@ enum class LegendCorner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 // Draws the legend of the entries with names in the corner of the laid-out box's frame, and
 // returns its rectangle (right and bottom excluded); nothing, and an empty rectangle, when no
 // entry has a name. The surface's pen, brush and font are as they were afterwards.
-RECT DrawLegend(HDC hdc, const GBox& box, const std::vector<LegendEntry>& entries,
-                LegendCorner corner);
+KORRIN_GBOX_EXPORT RECT DrawLegend(HDC hdc, const GBox& box,
+                                   const std::vector<LegendEntry>& entries, LegendCorner corner);

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "gbox/gbox.h"
+#include "gbox/gbox_export.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/types.h"
 
@@ -33,9 +34,10 @@ struct PlotTexts {
 
 // Lays the box out in a client of that size (from (0, 0)) from its texts, with nice ticks on:
 // LayoutFrame with the frame worked out above, which it returns.
-RECT LayOutPlot(HDC hdc, GBox& box, SIZE client, const PlotTexts& texts);
+KORRIN_GBOX_EXPORT RECT LayOutPlot(HDC hdc, GBox& box, SIZE client, const PlotTexts& texts);
 
 // The three texts (TextOutW) around the laid-out box's frame, in their fonts: the title centred
 // above the frame, the x title centred under the x labels, the y title centred beside the frame,
 // running upward, left of the y labels. Empty texts are not drawn.
-void DrawPlotTitles(HDC hdc, const GBox& box, SIZE client, const PlotTexts& texts);
+KORRIN_GBOX_EXPORT void DrawPlotTitles(HDC hdc, const GBox& box, SIZE client,
+                                       const PlotTexts& texts);

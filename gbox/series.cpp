@@ -115,7 +115,8 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     std::vector<size_t> markerAt;
     bool marked = false;
     uint64_t lastMarker = 0;
-    const auto mark = [&](size_t k, int kind) {
+    // Always inlined: this is the loop's one call at every point.
+    const auto mark = [&](size_t k, int kind) __attribute__((always_inline)) {
         if (!markers || (kind & PointMapper::kInside) == 0) return;
         if (marked && pixel == lastMarker) return;
         marked = true;

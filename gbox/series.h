@@ -6,6 +6,7 @@
 #include <span>
 
 #include "gbox/gbox.h"
+#include "gbox/gbox_export.h"
 #include "gbox/series_data.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen.h"
@@ -97,8 +98,8 @@ struct SeriesStyle {
 // before it already drew at its end; so only a first line of no length in a wide pen, whose dot
 // nothing drew before, is drawn. A dense series, say 10^6 points across a box 320 pixels wide,
 // changes pixel at a few thousand points, so the cost is the mapping of each point.
-void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
-                const SeriesStyle& style);
+KORRIN_GBOX_EXPORT void PlotSeries(HDC hdc, GBox& box, std::span<const double> x,
+                                   std::span<const double> y, const SeriesStyle& style);
 
 // The same pixels, pen and current position as PlotSeries(hdc, box, data.X(), data.Y(), style),
 // drawn through the series' index (gbox/index_plot.h) where IndexDraws(box, style) holds: a
@@ -108,4 +109,5 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
 // drawing costs about the pixels the series changes, not its points (docs/performance.md has
 // the figures). Markers are put once per block on one pixel. Dashed, dotted and wide
 // pens, and logarithmic axes, draw as the span overload does, point by point.
-void PlotSeries(HDC hdc, GBox& box, const SeriesData& data, const SeriesStyle& style);
+KORRIN_GBOX_EXPORT void PlotSeries(HDC hdc, GBox& box, const SeriesData& data,
+                                   const SeriesStyle& style);

@@ -24,9 +24,10 @@
 #include <span>
 #include <vector>
 
+#include "gbox/gbox_export.h"
 #include "gbox/series_index.h"
 
-class SeriesData {
+class KORRIN_GBOX_EXPORT SeriesData {
 public:
     SeriesData() = default;
     SeriesData(std::span<const double> x, std::span<const double> y) { Assign(x, y); }

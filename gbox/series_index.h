@@ -20,13 +20,15 @@
 #include <span>
 #include <vector>
 
+#include "gbox/gbox_export.h"
+
 // The bounds of a block's points, world values. Each coordinate's bounds are those of its
 // values that are not NaN, infinities included, taken apart from the other coordinate's: a point
 // (0.5, NaN) widens the x bounds only. A block without such values has the empty bounds, min
 // +infinity and max -infinity. nonFinite tells whether any x or y of the block is NaN or
 // infinite; without it, every point of the block lies in the rectangle of the bounds and only
 // points do.
-struct SeriesBounds {
+struct KORRIN_GBOX_EXPORT SeriesBounds {
     double xMin;
     double xMax;
     double yMin;
@@ -40,9 +42,9 @@ struct SeriesBounds {
 };
 
 // The bounds of the count points (x[i], y[i]).
-SeriesBounds BoundsOf(const double* x, const double* y, size_t count);
+KORRIN_GBOX_EXPORT SeriesBounds BoundsOf(const double* x, const double* y, size_t count);
 
-class SeriesIndex {
+class KORRIN_GBOX_EXPORT SeriesIndex {
 public:
     static constexpr size_t kLeafPoints = 64;
     static constexpr size_t kFanOut = 8;

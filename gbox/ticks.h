@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "gbox/axis.h"
+#include "gbox/gbox_export.h"
 
 struct AxisTicks {
     std::vector<double> majors;       // world values, ascending
@@ -43,9 +44,9 @@ struct AxisTicks {
 using LabelExtent = std::function<int(const std::string&)>;
 
 // The ticks of the world range min..max on the axis (its map gives each value's pixel).
-AxisTicks ChooseTicks(const AxisMap& axis, double min, double max, const LabelExtent& extent,
-                      int minSpacing = 50);
+KORRIN_GBOX_EXPORT AxisTicks ChooseTicks(const AxisMap& axis, double min, double max,
+                                         const LabelExtent& extent, int minSpacing = 50);
 
 // The label of a value on a linear axis whose major step is `step` and whose largest magnitude
 // is `magnitude` (the rule above).
-std::string LinearTickLabel(double value, double step, double magnitude);
+KORRIN_GBOX_EXPORT std::string LinearTickLabel(double value, double step, double magnitude);

@@ -104,12 +104,13 @@
 #include "gbox/gbox.h"
 #include "gbox/plot_layout.h"
 #include "gbox/series.h"
+#include "widget/widget_export.h"
 #include "widget/world_window.h"
 
 class QMenu;
 class QRubberBand;
 
-class GBoxWidget : public QWidget {
+class KORRIN_WIDGET_EXPORT GBoxWidget : public QWidget {
     Q_OBJECT
 public:
     using SeriesId = qint64;

@@ -20,6 +20,7 @@
 // into 10^(1 - 1/1.25)..10^(1 + 1/1.25).
 
 #include "gbox/gbox.h"
+#include "widget/widget_export.h"
 
 struct AxisRange {
     double min;
@@ -34,31 +35,33 @@ struct WorldWindow {
     friend bool operator==(const WorldWindow&, const WorldWindow&) = default;
 };
 
-WorldWindow GetWindow(const GBox& box);
+KORRIN_WIDGET_EXPORT WorldWindow GetWindow(const GBox& box);
 // Stores the window as it comes, whatever m_roundScales says, and keeps that setting as it was.
-void SetWindowExactly(GBox& box, const WorldWindow& window);
+KORRIN_WIDGET_EXPORT void SetWindowExactly(GBox& box, const WorldWindow& window);
 
 // max(1e-12 * max(|min|, |max|), 1e-290): 1e-12 for 1..2, 1e-3 for 1e9..1e9 + 1.
-double NarrowestWidth(const AxisRange& r);
-bool IsShowable(const AxisRange& r, AxisScale kind = AxisScale::kLinear);
+KORRIN_WIDGET_EXPORT double NarrowestWidth(const AxisRange& r);
+KORRIN_WIDGET_EXPORT bool IsShowable(const AxisRange& r, AxisScale kind = AxisScale::kLinear);
 
 // Zooms by factor about the world value anchor, which keeps its place in the range:
 //   min' = anchor - (anchor - min) / factor,  max' = anchor + (max - anchor) / factor.
 // A factor above 1 zooms in (1.25 turns 0..10 about 5 into 1..9), below 1 out. Gives r itself
 // when r or the result cannot be shown, or the factor is not finite and positive: zooming in on
 // 1..1 + 1e-11 stops after ten steps of 1.25, at a width of about 1.07e-12.
-AxisRange ZoomRange(const AxisRange& r, double anchor, double factor,
-                    AxisScale kind = AxisScale::kLinear);
+KORRIN_WIDGET_EXPORT AxisRange ZoomRange(const AxisRange& r, double anchor, double factor,
+                                         AxisScale kind = AxisScale::kLinear);
 
 // Moves by delta world units: 0..10 by 2.5 is 2.5..12.5. Gives r itself when r or the result
 // cannot be shown (a range 1e-3 wide moved from 0 to 1e12 would be narrower than 1e-12 of its
 // values; a move beyond DBL_MAX would not be finite).
 // (On a logarithmic axis delta is in decades: 1 turns 1..100 into 10..1000.)
-AxisRange PanRange(const AxisRange& r, double delta, AxisScale kind = AxisScale::kLinear);
+KORRIN_WIDGET_EXPORT AxisRange PanRange(const AxisRange& r, double delta,
+                                        AxisScale kind = AxisScale::kLinear);
 
 // The range from a to b in either order (a rubber band's two edges); r itself when that range
 // cannot be shown.
-AxisRange SpanRange(const AxisRange& r, double a, double b, AxisScale kind = AxisScale::kLinear);
+KORRIN_WIDGET_EXPORT AxisRange SpanRange(const AxisRange& r, double a, double b,
+                                         AxisScale kind = AxisScale::kLinear);
 
 // The range that shows data from lo to hi (finite, lo <= hi), widened by the box's RoundScale
 // (which reads no setting of the box) but never so as to leave data out:
@@ -72,4 +75,5 @@ AxisRange SpanRange(const AxisRange& r, double a, double b, AxisScale kind = Axi
 //   - a rounded range that cannot be shown (near the double limits) is left unrounded.
 // On a logarithmic axis (lo > 0): the decades that hold the data, 3..250 giving 1..1000, and one
 // value v giving v / 10..v * 10.
-AxisRange FitRange(GBox& box, double lo, double hi, AxisScale kind = AxisScale::kLinear);
+KORRIN_WIDGET_EXPORT AxisRange FitRange(GBox& box, double lo, double hi,
+                                        AxisScale kind = AxisScale::kLinear);

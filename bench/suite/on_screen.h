@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,5 +32,19 @@ inline void ShowAndSettle(QWidget* window) {
     }
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
+
+// A widget of kind W that counts its paints, for Painted.
+template <class W>
+class Counting final : public W {
+public:
+    using W::W;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        W::paintEvent(event);
+    }
+};
 
 }  // namespace bench

@@ -6,8 +6,6 @@
 //           picture (background, frame, ticks, labels, title, series) drawn straight onto the
 //           widget's pixels, as a paint on screen does.
 
-#include <QPaintEvent>
-
 #include "bench/suite/on_screen.h"
 #include "bench/suite/support.h"
 #include "gbox/gbox.h"
@@ -38,21 +36,9 @@ void Box(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
-// Counts its paints, so the case knows that a repaint really painted.
-class CountingWidget final : public GBoxWidget {
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        ++paints;
-        GBoxWidget::paintEvent(event);
-    }
-};
-
 void Widget(benchmark::State& state) {
     const Curve& curve = DemoCurve(kPoints);
-    CountingWidget widget;
+    Counting<GBoxWidget> widget;
     widget.resize(kWidth, kHeight);
     widget.addSeries(curve.x, curve.y, kStyle);
     ShowAndSettle(&widget);

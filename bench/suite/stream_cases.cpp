@@ -5,7 +5,6 @@
 //                   costs. The points come after the window, so the picture stays the same and
 //                   the difference is the appending.
 
-#include <QPaintEvent>
 #include <vector>
 
 #include "bench/suite/on_screen.h"
@@ -20,21 +19,9 @@ constexpr int kHeight = 600;
 constexpr int kPoints = 10'000'000;
 constexpr int kAppended = 1000;
 
-// Counts its paints, so the case knows that a repaint really painted.
-class CountingWidget final : public GBoxWidget {
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        ++paints;
-        GBoxWidget::paintEvent(event);
-    }
-};
-
 void Stream(benchmark::State& state, bool append) {
     const Curve& curve = DemoCurve(kPoints);
-    CountingWidget widget;
+    Counting<GBoxWidget> widget;
     widget.resize(kWidth, kHeight);
     const GBoxWidget::SeriesId id = widget.addSeries(curve.x, curve.y);
     widget.setWorld(QRectF(0, 0, 1, 1));

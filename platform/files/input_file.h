@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/files/files_export.h"
+
 struct ReadLimits {
     size_t largest = 0;      // the most bytes the file may hold
     size_t longestLine = 0;  // the most bytes between two line feeds, the feed not counted; 0: any
@@ -30,5 +32,5 @@ struct ReadFailure {
 // Reads the file at path into bytes. Reading stops at the first limit passed, having held at most
 // largest + 1 bytes (a line too long is found as it is read: /dev/zero is refused after
 // longestLine + 1 bytes). On a failure returns false with why, and bytes is empty.
-bool ReadWholeFile(const std::string& path, const ReadLimits& limits, std::string* bytes,
-                   ReadFailure* why);
+KORRIN_FILES_EXPORT bool ReadWholeFile(const std::string& path, const ReadLimits& limits,
+                                       std::string* bytes, ReadFailure* why);

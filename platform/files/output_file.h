@@ -36,7 +36,9 @@
 #include <string_view>
 #include <vector>
 
-class OutputFile {
+#include "platform/files/files_export.h"
+
+class KORRIN_FILES_EXPORT OutputFile {
 public:
     OutputFile() = default;
     ~OutputFile();

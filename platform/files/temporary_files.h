@@ -12,24 +12,26 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/files_export.h"
+
 // The part before the six characters: ".NAME.korrin-".
-std::string TemporaryFilePrefix(std::string_view name);
+KORRIN_FILES_EXPORT std::string TemporaryFilePrefix(std::string_view name);
 
 // Whether a name in the folder is a temporary file of the target NAME.
-bool IsTemporaryFileOf(std::string_view entry, std::string_view name);
+KORRIN_FILES_EXPORT bool IsTemporaryFileOf(std::string_view entry, std::string_view name);
 
 // Removes the temporary files of NAME in the folder (a file descriptor open for reading it) that
 // are regular files of this process's user and that no process holds locked: a writer holds its
 // temporary file locked (flock) from its creation to its rename, so those are left by a process
 // that was killed, or crashed, while writing. Files it cannot open or lock are left alone.
-void RemoveStaleTemporaryFiles(int folder, std::string_view name);
+KORRIN_FILES_EXPORT void RemoveStaleTemporaryFiles(int folder, std::string_view name);
 
 // The process's table of temporary files to remove when it is ended by a signal: a file's path
 // goes in before the file is made and out once it is renamed or removed. Up to 16 paths of up to
 // 4095 bytes each; a path that does not fit is not registered (Register returns -1) and would be
 // left behind by a signal, until the next run removes it as stale.
-int RegisterTemporaryFile(const std::string& path);
-void UnregisterTemporaryFile(int slot);
+KORRIN_FILES_EXPORT int RegisterTemporaryFile(const std::string& path);
+KORRIN_FILES_EXPORT void UnregisterTemporaryFile(int slot);
 
 // Has SIGINT, SIGTERM and SIGHUP remove every registered file and then end the process as the
 // signal would without a handler (so the shell sees the usual status, 130 for SIGINT, 143 for
@@ -37,4 +39,4 @@ void UnregisterTemporaryFile(int slot);
 // (korrin-render calls it at its start); a library does not take a process's signals, so a
 // program that embeds GBoxWidget and is ended by a signal leaves a named temporary file for the
 // next save of the same target to remove.
-void RemoveTemporaryFilesOnSignals();
+KORRIN_FILES_EXPORT void RemoveTemporaryFilesOnSignals();

@@ -10,11 +10,12 @@
 // what it drew last: read the pixels then through Pixels(), and call it again before writing
 // them yourself.
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/pixel_target.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/surface.h"
 
-class BufferSurface final : public Surface {
+class KORRIN_GDI_EXPORT BufferSurface final : public Surface {
 public:
     // The buffer must outlive the surface. A buffer without bits, or of width or height 0,
     // takes nothing: the surface draws nothing and its clip box is empty.

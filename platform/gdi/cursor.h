@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/gdi/gdi_export.h"
+
 constexpr int IDC_ARROW = 32512;
 constexpr int IDC_WAIT = 32514;
 
@@ -15,16 +17,16 @@ struct CursorHandle {
 using HCURSOR = const CursorHandle*;
 
 // Returns the standard cursor with that id, or nullptr for an id that is not a standard cursor.
-HCURSOR LoadStandardCursor(int id);
+KORRIN_GDI_EXPORT HCURSOR LoadStandardCursor(int id);
 
 // Makes the cursor current and returns the previous one (nullptr at first). A null cursor
 // hides nothing and changes nothing: it is ignored and the current one is returned.
-HCURSOR SetCursor(HCURSOR cursor);
+KORRIN_GDI_EXPORT HCURSOR SetCursor(HCURSOR cursor);
 
 // The cursor made current last, or nullptr before the first SetCursor.
-HCURSOR GetCursor();
+KORRIN_GDI_EXPORT HCURSOR GetCursor();
 
-class CursorBackend {
+class KORRIN_GDI_EXPORT CursorBackend {
 public:
     virtual ~CursorBackend() = default;
     // Shows the standard cursor with that id while the pointer is over the program's windows.
@@ -34,7 +36,7 @@ public:
 
 // Installs the backend that shows cursors (nullptr removes it). The caller keeps ownership and
 // removes it before destroying it.
-void SetCursorBackend(CursorBackend* backend);
+KORRIN_GDI_EXPORT void SetCursorBackend(CursorBackend* backend);
 
 // The backend installed now, or nullptr.
-CursorBackend* GetCursorBackend();
+KORRIN_GDI_EXPORT CursorBackend* GetCursorBackend();

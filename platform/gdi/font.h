@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/types.h"
 
 // Logical-font constants used by the bench.
@@ -39,7 +40,7 @@ struct LogicalFont {
     friend bool operator==(const LogicalFont&, const LogicalFont&) = default;
 };
 
-class CFont {
+class KORRIN_GDI_EXPORT CFont {
 public:
     CFont() = default;
     ~CFont() = default;  // Releases the font with the object.

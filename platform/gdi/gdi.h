@@ -14,6 +14,7 @@
 // they are called, to the pixel work alone, and only the branch to the hooks is a call
 // (surface.cpp).
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/pixel_target.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/types.h"
@@ -26,7 +27,7 @@ class CPen;
 // one-pixel outline covers columns left..right-1 and rows top..bottom-1, so the right and
 // bottom edges are excluded; wider pens, PS_NULL and the null brush as raster_pen.h describes.
 // Returns TRUE.
-BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
+KORRIN_GDI_EXPORT BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 
 // Sets the current position to (x, y). When previous is not null it receives the old one.
 inline BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous);
@@ -62,19 +63,19 @@ inline void SetPixelSquare(HDC hdc, int x, int y, int halfSize, COLORREF color);
 // background colour when the background mode is OPAQUE, with the top-left of the text at (x, y). A
 // count of 0 or less, or a null text, draws nothing (the call still reaches the surface as an empty
 // text) and returns FALSE.
-BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
+KORRIN_GDI_EXPORT BOOL TextOutA(HDC hdc, int x, int y, const char* text, int count);
 
 // TextOutA for a wide-character text: count UTF-16 code units (a character beyond U+FFFF is
 // two, a surrogate pair), any Unicode text the font has.
-BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int count);
+KORRIN_GDI_EXPORT BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int count);
 
 // Writes the size of the cell the text would fill, in the selected font, into size: the sum of
 // the characters' advances by the font's cell height (unturned; a text at escapement 900 fills
 // the same cell turned). TRUE; FALSE for a null handle or size. A count of 0 gives width 0 and
 // the cell height. A surface without glyphs of its own (a recording, a buffer surface) answers
 // an estimate: half the cell height per character.
-BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int count, SIZE* size);
-BOOL GetTextExtentPoint32W(HDC hdc, const WCHAR* text, int count, SIZE* size);
+KORRIN_GDI_EXPORT BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int count, SIZE* size);
+KORRIN_GDI_EXPORT BOOL GetTextExtentPoint32W(HDC hdc, const WCHAR* text, int count, SIZE* size);
 
 // Writes the surface's visible area, the pixels a drawing call can change (within the clip), and
 // returns TRUE.
@@ -86,27 +87,27 @@ inline BOOL GetClipBox(HDC hdc, RECT* box);
 // (the surface's own default font at first). An object that holds no font is refused: nothing
 // changes and the result is nullptr. The surface keeps a copy of the description, so a caller
 // that breaks the rule of never releasing a selected font gets the old glyphs, not a crash.
-const CFont* SelectFont(HDC hdc, const CFont* font);
+KORRIN_GDI_EXPORT const CFont* SelectFont(HDC hdc, const CFont* font);
 
 // Selects the pen (brush) object for later lines and outlines (insides) and returns the one
 // selected before (the stock BLACK_PEN, WHITE_BRUSH at first). An object that holds no pen
 // (brush) is refused: nothing changes and the result is nullptr. The surface keeps a copy of
 // the description, as for fonts.
-const CPen* SelectPen(HDC hdc, const CPen* pen);
-const CBrush* SelectBrush(HDC hdc, const CBrush* brush);
+KORRIN_GDI_EXPORT const CPen* SelectPen(HDC hdc, const CPen* pen);
+KORRIN_GDI_EXPORT const CBrush* SelectBrush(HDC hdc, const CBrush* brush);
 
 // Sets the colour of later texts; returns the previous one (CLR_INVALID for a null handle).
-COLORREF SetTextColor(HDC hdc, COLORREF color);
+KORRIN_GDI_EXPORT COLORREF SetTextColor(HDC hdc, COLORREF color);
 // Sets the background colour: of text cells, and of a styled pen's gaps, when the background
 // mode is OPAQUE. Returns the previous one (CLR_INVALID for a null handle).
-COLORREF SetBkColor(HDC hdc, COLORREF color);
+KORRIN_GDI_EXPORT COLORREF SetBkColor(HDC hdc, COLORREF color);
 // Sets the background mode, OPAQUE or TRANSPARENT (pen.h), and returns the previous one. Any
 // other mode is refused: nothing changes and the result is 0.
-int SetBkMode(HDC hdc, int mode);
-COLORREF GetTextColor(HDC hdc);
+KORRIN_GDI_EXPORT int SetBkMode(HDC hdc, int mode);
+KORRIN_GDI_EXPORT COLORREF GetTextColor(HDC hdc);
 // (the getters answer CLR_INVALID, 0 for a null handle)
-COLORREF GetBkColor(HDC hdc);
-int GetBkMode(HDC hdc);
+KORRIN_GDI_EXPORT COLORREF GetBkColor(HDC hdc);
+KORRIN_GDI_EXPORT int GetBkMode(HDC hdc);
 
 // What IntersectClipRect answers: the clip holds no pixel, or a rectangle of them; ERROR for a
 // null handle.
@@ -119,18 +120,18 @@ constexpr int SIMPLEREGION = 2;
 // surface is limited by its bounds alone; the pixels a call sets inside the clip are exactly
 // those it sets there without one. A rectangle with right <= left or bottom <= top leaves no
 // pixel to draw.
-int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+KORRIN_GDI_EXPORT int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 // Keeps the surface's state (current position, pen, brush, font, colours, background mode and
 // clip) and returns its level, 1 for the first; RestoreDC puts the state of a level back and
 // forgets that level and the ones after it: level -1 is the last kept, -2 the one before, 1 the
 // first. FALSE, and nothing changes, for a level that was not kept. The objects of a kept state
 // must still exist while it is put back and selected.
-int SaveDC(HDC hdc);
-BOOL RestoreDC(HDC hdc, int level);
+KORRIN_GDI_EXPORT int SaveDC(HDC hdc);
+KORRIN_GDI_EXPORT BOOL RestoreDC(HDC hdc, int level);
 
 // The front's side of a surface: the current position and the pixel target, read here, inline,
 // and the hooks, called out of line (surface.cpp) so that they add nothing to the inlined code.
-struct SurfaceFront {
+struct KORRIN_GDI_EXPORT SurfaceFront {
     static POINT& Position(HDC hdc) { return hdc->m_position; }
     static PixelTarget* Pixels(HDC hdc) { return hdc->m_pixels; }
 

@@ -18,6 +18,7 @@
 // A brush fills the inside of rectangles: BS_SOLID with its colour, or BS_NULL, which leaves the
 // inside as it is.
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/types.h"
 
 constexpr int PS_SOLID = 0;
@@ -64,7 +65,7 @@ struct LogicalBrush {
 // True for the styles above (PS_SOLID to PS_INSIDEFRAME).
 constexpr bool IsPenStyle(int style) { return style >= PS_SOLID && style <= PS_INSIDEFRAME; }
 
-class CPen {
+class KORRIN_GDI_EXPORT CPen {
 public:
     CPen() = default;
     CPen(const CPen&) = delete;
@@ -86,7 +87,7 @@ private:
     bool m_hasPen = false;
 };
 
-class CBrush {
+class KORRIN_GDI_EXPORT CBrush {
 public:
     CBrush() = default;
     CBrush(const CBrush&) = delete;
@@ -111,5 +112,5 @@ private:
 // The stock objects, which live for the whole run: BLACK_PEN (a fresh surface's pen), WHITE_PEN
 // and NULL_PEN; WHITE_BRUSH (a fresh surface's brush), BLACK_BRUSH and NULL_BRUSH. Any other
 // index gives nullptr.
-const CPen* GetStockPen(int index);
-const CBrush* GetStockBrush(int index);
+KORRIN_GDI_EXPORT const CPen* GetStockPen(int index);
+KORRIN_GDI_EXPORT const CBrush* GetStockBrush(int index);

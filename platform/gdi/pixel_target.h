@@ -31,12 +31,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/raster_pen.h"
 #include "platform/gdi/types.h"
 
-class PixelTarget {
+class KORRIN_GDI_EXPORT PixelTarget {
 public:
     // How a colour is stored: kArgb as the 32-bit value 0xAARRGGBB (Qt's RGB32 and ARGB32
     // formats), kRgba as the bytes R, G, B, A in memory (Qt's RGBA8888 and RGBX8888 formats).

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/types.h"
 
 // A buffer of width x height 32-bit pixels; row y starts at bits + y * stride (stride in pixels,
@@ -57,7 +58,7 @@ struct LineWalk {
 // line inside the clip box; a zero-length line has none.
 // The clip box may be any rectangle (left and top included, right and bottom excluded, in
 // order): the walk is then the part of the same line inside it.
-LineWalk ClipLine(POINT from, POINT to, const RECT& clip);
+KORRIN_GDI_EXPORT LineWalk ClipLine(POINT from, POINT to, const RECT& clip);
 inline LineWalk ClipLine(POINT from, POINT to, int width, int height) {
     return ClipLine(from, to, RECT{0, 0, width, height});
 }
@@ -171,7 +172,8 @@ void ForEachLinePixel(const LineWalk& walk, F&& f) {
 
 // Sets the pixels of the line from `from` to `to` (end pixel excluded) to value, through
 // ClipLine: any coordinates.
-void RasterLineClipped(const PixelBuffer& buffer, POINT from, POINT to, uint32_t value);
+KORRIN_GDI_EXPORT void RasterLineClipped(const PixelBuffer& buffer, POINT from, POINT to,
+                                         uint32_t value);
 
 // Sets the pixels of the line from `from` to `to` (end pixel excluded) to value. The common
 // short line with both ends inside the buffer is walked here, inline (InsideLineWalk);
@@ -202,7 +204,7 @@ struct RectangleBoxes {
     bool hasExtent = false;
     RECT extent;
 };
-RectangleBoxes ClipRectangle(const RECT& rect, const RECT& clip);
+KORRIN_GDI_EXPORT RectangleBoxes ClipRectangle(const RECT& rect, const RECT& clip);
 inline RectangleBoxes ClipRectangle(const RECT& rect, int width, int height) {
     return ClipRectangle(rect, RECT{0, 0, width, height});
 }
@@ -243,7 +245,7 @@ constexpr bool ClipSquare(int x, int y, int halfSize, const RECT& clip, RECT& bl
 }
 
 // Fills a box (columns left..right-1, rows top..bottom-1, already inside the buffer's area).
-void FillBox(const PixelBuffer& buffer, const RECT& box, uint32_t value);
+KORRIN_GDI_EXPORT void FillBox(const PixelBuffer& buffer, const RECT& box, uint32_t value);
 
 // The opaque 0xAARRGGBB pixel of a colour 0x00BBGGRR: 0x0000FF (red) gives 0xFFFF0000.
 constexpr uint32_t ArgbFromColor(COLORREF color) {

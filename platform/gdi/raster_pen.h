@@ -34,6 +34,7 @@
 
 #include <cstdint>
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/types.h"
 
@@ -45,10 +46,10 @@ struct DashPattern {
 };
 
 // The pattern of a pen style; count 0 for the solid styles (and PS_NULL, which draws nothing).
-DashPattern DashPatternOf(int style);
+KORRIN_GDI_EXPORT DashPattern DashPatternOf(int style);
 
 // Whether the step of a line falls on a dash of the pattern (always for a solid one).
-bool OnDash(const DashPattern& pattern, int64_t step);
+KORRIN_GDI_EXPORT bool OnDash(const DashPattern& pattern, int64_t step);
 
 // How a pen sets pixels, its colours already in the buffer's pixel format.
 struct PenPixels {
@@ -62,13 +63,13 @@ struct PenPixels {
 // The line from `from` to `to` in the pen: end pixel excluded for a one-pixel pen, both ends
 // included (round) for a wide one, nothing for PS_NULL. firstStep is the pattern's step at the
 // line's first pixel (a rectangle's sides go on from one another; a line starts at 0).
-void RasterPenLine(const PixelBuffer& buffer, POINT from, POINT to, const PenPixels& pen,
-                   int64_t firstStep = 0);
+KORRIN_GDI_EXPORT void RasterPenLine(const PixelBuffer& buffer, POINT from, POINT to,
+                                     const PenPixels& pen, int64_t firstStep = 0);
 
 // The rectangle as called, corners in any order, in the pen and the brush (hasBrush false: the
 // null brush, the inside left as it is).
-void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled, const PenPixels& pen,
-                        bool hasBrush, uint32_t brush);
+KORRIN_GDI_EXPORT void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled,
+                                          const PenPixels& pen, bool hasBrush, uint32_t brush);
 
 // The columns of the round dot of width w >= 2 centred on the pixel (cx, cy) in row y, as the
 // span [left, right] (both included); false when the row misses the dot. The dot lies in the
@@ -76,7 +77,8 @@ void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled, const P
 // that box whose offsets a = 2i + 1 - w, b = 2j + 1 - w from the box's centre (in half pixels,
 // i and j counted from the box's corner) satisfy 2 (a^2 + b^2) <= 2 w^2 - w. Width 3 gives the
 // plus of five pixels, width 4 rows of 2, 4, 4, 2 pixels, width 8 rows of 4, 6, 8, 8, 8, 8, 6, 4.
-bool RoundDotSpan(int64_t cx, int64_t cy, int64_t w, int64_t y, int64_t& left, int64_t& right);
+KORRIN_GDI_EXPORT bool RoundDotSpan(int64_t cx, int64_t cy, int64_t w, int64_t y, int64_t& left,
+                                    int64_t& right);
 
 // The two corner offsets of the body of a wide line of extent (dx, dy) = to - from, not both 0
 // (see above): the body is the parallelogram from + c1, to + c1, to + c2, from + c2. Width 3
@@ -85,4 +87,4 @@ bool RoundDotSpan(int64_t cx, int64_t cy, int64_t w, int64_t y, int64_t& left, i
 struct BodyOffsets {
     int64_t x1, y1, x2, y2;
 };
-BodyOffsets WideLineBody(int64_t dx, int64_t dy, int64_t w);
+KORRIN_GDI_EXPORT BodyOffsets WideLineBody(int64_t dx, int64_t dy, int64_t w);

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/surface.h"
 
-class RecordingSurface final : public Surface {
+class KORRIN_GDI_EXPORT RecordingSurface final : public Surface {
 public:
     // Without bounds every call is recorded as made. With a clip box the surface behaves like a
     // surface of that size for callers that ask (GetClipBox); it still records what they call.

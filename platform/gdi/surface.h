@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gdi/font.h"
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/types.h"
 
@@ -20,7 +21,7 @@ class PixelTarget;
 class Surface;
 using HDC = Surface*;  // the handle the drawing calls of gdi.h take
 
-class Surface {
+class KORRIN_GDI_EXPORT Surface {
 public:
     Surface();
     virtual ~Surface();
@@ -152,7 +153,7 @@ constexpr RECT SortedRect(const RECT& r) {
 }
 
 // A surface that draws nothing: measures what its callers cost.
-class NullSurface final : public Surface {
+class KORRIN_GDI_EXPORT NullSurface final : public Surface {
 protected:
     void OnSetPixelBlock(const RECT&, COLORREF) override {}
     void OnTextOut(int, int, std::string_view) override {}

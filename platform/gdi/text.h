@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gdi/gdi_export.h"
+
 #if defined(__GNUC__)
 #define KORRIN_PRINTF(fmtIndex, firstArg) __attribute__((format(printf, fmtIndex, firstArg)))
 #else
 #define KORRIN_PRINTF(fmtIndex, firstArg)
 #endif
 
-class CString {
+class KORRIN_GDI_EXPORT CString {
 public:
     CString() = default;
     CString(const char* text);  // NOLINT: converts like the framework's type; null gives empty.
@@ -38,7 +40,7 @@ public:
     const std::string& str() const { return m_text; }
 
     CString& operator+=(const CString& other);
-    friend CString operator+(const CString& a, const CString& b);
+    friend KORRIN_GDI_EXPORT CString operator+(const CString& a, const CString& b);
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
 
 private:
@@ -46,4 +48,4 @@ private:
 };
 
 // Builds a new text from printf-style arguments, by the C rules as Format does.
-CString FormatText(const char* format, ...) KORRIN_PRINTF(1, 2);
+KORRIN_GDI_EXPORT CString FormatText(const char* format, ...) KORRIN_PRINTF(1, 2);

@@ -18,25 +18,26 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/types.h"
 
 // The text in double quotes with the escapes above.
-std::string QuoteTraceText(std::string_view text);
-std::string QuoteTraceTextW(std::u16string_view text);
+KORRIN_GDI_EXPORT std::string QuoteTraceText(std::string_view text);
+KORRIN_GDI_EXPORT std::string QuoteTraceTextW(std::u16string_view text);
 
 // Outside text (a word of a trace line, a file name, an argument) as messages show it: in single
 // quotes, with the escapes of QuoteTraceText inside, so a message stays on one line and none of
 // the text's bytes reaches a terminal as a control sequence (ESC shows as \x1B).
-std::string ShownText(std::string_view text);
+KORRIN_GDI_EXPORT std::string ShownText(std::string_view text);
 
 // The colour as 0x and six upper-case hex digits BBGGRR.
-std::string FormatTraceColor(COLORREF color);
+KORRIN_GDI_EXPORT std::string FormatTraceColor(COLORREF color);
 
 // The name of a pen style ("PS_DASH"), or nullptr for a value that is none; the style of a name,
 // or -1.
-const char* PenStyleName(int style);
-int PenStyleOfName(std::string_view name);
+KORRIN_GDI_EXPORT const char* PenStyleName(int style);
+KORRIN_GDI_EXPORT int PenStyleOfName(std::string_view name);
 
 // The name of a background mode ("OPAQUE", "TRANSPARENT"), or nullptr; the mode of a name, or 0.
-const char* BkModeName(int mode);
-int BkModeOfName(std::string_view name);
+KORRIN_GDI_EXPORT const char* BkModeName(int mode);
+KORRIN_GDI_EXPORT int BkModeOfName(std::string_view name);

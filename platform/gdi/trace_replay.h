@@ -22,13 +22,14 @@
 
 #include "platform/gdi/font.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_export.h"
 #include "platform/gdi/pen.h"
 
 constexpr size_t kLongestTraceLine = size_t{1} << 20;  // 1 MiB
 constexpr size_t kLargestTrace = size_t{64} << 20;     // 64 MiB
 
 // The first malformed line of a trace: its 1-based number and what is wrong with it.
-struct TraceError {
+struct KORRIN_GDI_EXPORT TraceError {
     int line = 0;
     std::string message;
 
@@ -36,7 +37,7 @@ struct TraceError {
     std::string ToString() const;
 };
 
-class Trace {
+class KORRIN_GDI_EXPORT Trace {
 public:
     enum class Kind {
         Rectangle,

@@ -1,4 +1,7 @@
 #pragma once
+
+#include "platform/gdi/gdi_export.h"
+
 // Code of other libraries that runs before ours (Qt fills, copies and draws with AVX on
 // processors that have it) may leave the upper halves of the wide vector registers in use.
 // Until they are cleared, the SSE instructions of our loops (the series' mapping, the pixel
@@ -6,4 +9,4 @@
 // speed. LeaveWideVectorState clears them (vzeroupper) where the processor has them; elsewhere,
 // and on other processors, it does nothing. Call it after foreign code and before a hot loop of
 // ours: it costs a few cycles and changes no value we use.
-void LeaveWideVectorState();
+KORRIN_GDI_EXPORT void LeaveWideVectorState();

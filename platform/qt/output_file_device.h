@@ -10,9 +10,11 @@
 
 #include <QIODevice>
 
+#include "platform/qt/qt_export.h"
+
 class OutputFile;
 
-class OutputFileDevice : public QIODevice {
+class KORRIN_QT_EXPORT OutputFileDevice : public QIODevice {
 public:
     explicit OutputFileDevice(OutputFile* file);
 

@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_export.h"
 
 class QByteArray;
 class QImage;
@@ -59,13 +60,13 @@ using PicturePaint = std::function<void(HDC hdc)>;
 // writing. On a failure `out` may have part of a file; the caller discards it (an OutputFile:
 // by not committing). The PDF writer does not tell a failed write: a caller writing into a file
 // checks the file itself before it commits (OutputFile::Finish).
-PictureResult WritePicture(const PictureSettings& settings, const PicturePaint& paint,
-                           QIODevice* out);
+KORRIN_QT_EXPORT PictureResult WritePicture(const PictureSettings& settings,
+                                            const PicturePaint& paint, QIODevice* out);
 
 // The PNG's image (of any format's settings), painted: a null image without memory for it.
-QImage PaintImage(const PictureSettings& settings, const PicturePaint& paint);
+KORRIN_QT_EXPORT QImage PaintImage(const PictureSettings& settings, const PicturePaint& paint);
 
 // The same in memory: `file` becomes the whole encoded file, or empty on a failure (a file of no
 // bytes is one: kNotEncoded).
-PictureResult EncodePicture(const PictureSettings& settings, const PicturePaint& paint,
-                            QByteArray* file);
+KORRIN_QT_EXPORT PictureResult EncodePicture(const PictureSettings& settings,
+                                             const PicturePaint& paint, QByteArray* file);

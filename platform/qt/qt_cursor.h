@@ -9,8 +9,9 @@
 // cursor it shows. Without a Qt GUI application it does nothing.
 
 #include "platform/gdi/cursor.h"
+#include "platform/qt/qt_export.h"
 
-class QtCursorBackend final : public CursorBackend {
+class KORRIN_QT_EXPORT QtCursorBackend final : public CursorBackend {
 public:
     QtCursorBackend();
     ~QtCursorBackend() override;

@@ -32,6 +32,7 @@
 #include <string_view>
 
 #include "platform/gdi/font.h"
+#include "platform/qt/qt_export.h"
 #include "platform/qt/qt_font_files.h"
 
 class QPaintDevice;
@@ -51,26 +52,27 @@ struct QtFont {
 
 // Whether Qt can make fonts: a QGuiApplication exists. Without one, says so on standard error,
 // once per process.
-bool QtFontsAvailable();
+KORRIN_QT_EXPORT bool QtFontsAvailable();
 
 // The program's family kind of a face name, as mapped above; a face that is not mapped is
 // Sans, with `mapped` (when given) false. Needs nothing.
-FontKind QtFontKind(std::string_view faceName, bool* mapped = nullptr);
+KORRIN_QT_EXPORT FontKind QtFontKind(std::string_view faceName, bool* mapped = nullptr);
 
 // The family drawn for a face name. Without a QGuiApplication: the program's own family for a
 // face it maps, else Korrin Sans, without looking at what is installed.
-QString QtFontFamily(std::string_view faceName);
+KORRIN_QT_EXPORT QString QtFontFamily(std::string_view faceName);
 
 // The family a file for other programs names (an SVG's font-family): the font's own family and a
 // generic one, "Liberation Serif, serif", "Liberation Sans, sans-serif" or "Liberation Mono,
 // monospace", so that a program without the program's own family names shows the same faces; a
 // face that is not mapped keeps the family QtFontFamily gives, then "sans-serif".
-QString QtPortableFamily(std::string_view faceName);
+KORRIN_QT_EXPORT QString QtPortableFamily(std::string_view faceName);
 
 // The face at Qt's default size: the family QtFontFamily gives, with the drawing options above.
 // Every Qt font the program draws with starts from it.
-QFont QtFontFace(std::string_view faceName);
+KORRIN_QT_EXPORT QFont QtFontFace(std::string_view faceName);
 
 // The font for the description on that device (its resolution turns pixels into points);
 // nothing without a QGuiApplication.
-std::optional<QtFont> MakeQtFont(const LogicalFont& font, const QPaintDevice* device);
+KORRIN_QT_EXPORT std::optional<QtFont> MakeQtFont(const LogicalFont& font,
+                                                  const QPaintDevice* device);

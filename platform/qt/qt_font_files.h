@@ -28,20 +28,22 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/qt/qt_export.h"
+
 enum class FontKind { Sans, Serif, Mono };
 enum class FontStyle { Regular, Bold, Italic, BoldItalic };
 
 // The Qt family that draws the kind: the program's own when any of its files loaded, else the
 // machine's family of the files' name. Needs a QGuiApplication.
-QString FontKindFamily(FontKind kind);
+KORRIN_QT_EXPORT QString FontKindFamily(FontKind kind);
 
 // The program's own family name of the kind ("Korrin Serif"), loaded or not; needs nothing.
-QString OwnFamilyName(FontKind kind);
+KORRIN_QT_EXPORT QString OwnFamilyName(FontKind kind);
 
 // The file's family name of the kind ("Liberation Serif"); needs nothing.
-QString FileFamilyName(FontKind kind);
+KORRIN_QT_EXPORT QString FileFamilyName(FontKind kind);
 
 // The bytes of the kind's file of that style, as read from the font folder, when it loaded
 // (the family is loaded first, as FontKindFamily does); empty otherwise. Needs a
 // QGuiApplication. The text rasteriser draws the same files' glyphs (platform/text).
-QByteArray FontFileBytes(FontKind kind, FontStyle style);
+KORRIN_QT_EXPORT QByteArray FontFileBytes(FontKind kind, FontStyle style);

@@ -35,8 +35,9 @@ constexpr int kUnsizedDevice = 1 << 20;
 
 // Everything that needs Qt: the painter (for texts, and for all drawing on devices without
 // pixels of their own), the font in use (made at the first text after a selection), the 32-bit
-// copy of an image of another format, and the pixel target with what it draws on.
-struct QtSurface::Painting {
+// copy of an image of another format, and the pixel target with what it draws on. As a member of
+// the exported QtSurface it would be exported with it; it stays inside the shared library.
+struct KORRIN_QT_NO_EXPORT QtSurface::Painting {
     // Where lines, rectangles and pixels go.
     enum class Route {
         kPixels,       // a pixel target on the image or its copy, in place

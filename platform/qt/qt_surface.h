@@ -50,10 +50,11 @@
 #include <string_view>
 
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_export.h"
 
 class QPaintDevice;
 
-class QtSurface final : public Surface {
+class KORRIN_QT_EXPORT QtSurface final : public Surface {
 public:
     // Draws on the device, which must outlive the surface. A null device or one that cannot be
     // painted gives a surface that draws nothing.

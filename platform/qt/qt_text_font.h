@@ -15,11 +15,12 @@
 // the machine's family of the files' name (qt_font.h).
 
 #include "platform/gdi/font.h"
+#include "platform/qt/qt_export.h"
 
 class FontFace;
 class SizedFont;
 
-const SizedFont* TextFontFor(const LogicalFont& font, double scale = 1.0);
+KORRIN_QT_EXPORT const SizedFont* TextFontFor(const LogicalFont& font, double scale = 1.0);
 
 // The face of the logical font, as above (the face's own metrics, for sizes of other devices).
-FontFace* TextFaceFor(const LogicalFont& font);
+KORRIN_QT_EXPORT FontFace* TextFaceFor(const LogicalFont& font);

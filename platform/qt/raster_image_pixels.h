@@ -56,14 +56,15 @@
 #include <vector>
 
 #include "platform/gdi/pixel_target.h"
+#include "platform/qt/qt_export.h"
 
 class QTransform;
 
 // The order of the pixels of an image in the format, when a pixel target can draw them in place
 // (RGB32, ARGB32 and their premultiplied and RGBA/RGBX byte-order variants), or none.
-std::optional<PixelTarget::Order> PixelOrderOf(QImage::Format format);
+KORRIN_QT_TEST_EXPORT std::optional<PixelTarget::Order> PixelOrderOf(QImage::Format format);
 
-class RasterImagePixels {
+class KORRIN_QT_TEST_EXPORT RasterImagePixels {
 public:
     // The pixels of a device of `device` pixels drawn on `image` through `deviceTransform`, inside
     // `clip`; null when they cannot be (above).

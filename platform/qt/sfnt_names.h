@@ -23,9 +23,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/qt/qt_export.h"
+
 struct FontNames {
     std::string_view family;  // ASCII
     std::string_view style;   // ASCII: "Regular", "Bold", "Italic", "Bold Italic"
 };
 
-std::optional<std::string> WithFontNames(std::string_view file, const FontNames& names);
+KORRIN_QT_TEST_EXPORT std::optional<std::string> WithFontNames(std::string_view file,
+                                                               const FontNames& names);

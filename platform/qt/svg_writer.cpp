@@ -68,6 +68,8 @@ private:
     void Put(std::string_view text);
     void Put(double value);
     void Put(QPointF point);
+    void Put(const char* name, double value);  // the attribute name="value", after a space
+    void PutBox(const QRectF& r);              // its x, y, width and height attributes
     void PutRounded(double value);  // six significant digits, for the sizes in millimetres
     void PutColor(const char* name, const QColor& color);
     void PutText(const QString& text);  // escaped for XML
@@ -195,15 +197,8 @@ void SvgPaintEngine::drawRects(const QRectF* rects, int count) {
         const QRectF r = rects[i].normalized();
         Put("<rect");
         Put(Effect());
-        Put(" x=\"");
-        Put(r.x());
-        Put("\" y=\"");
-        Put(r.y());
-        Put("\" width=\"");
-        Put(r.width());
-        Put("\" height=\"");
-        Put(r.height());
-        Put("\"/>\n");
+        PutBox(r);
+        Put("/>\n");
     }
 }
 
@@ -211,20 +206,15 @@ void SvgPaintEngine::drawEllipse(const QRectF& r) {
     const QPointF c = r.center();
     Put(r.width() == r.height() ? "<circle" : "<ellipse");
     Put(Effect());
-    Put(" cx=\"");
-    Put(c.x());
-    Put("\" cy=\"");
-    Put(c.y());
+    Put("cx", c.x());
+    Put("cy", c.y());
     if (r.width() == r.height()) {
-        Put("\" r=\"");
-        Put(r.width() / 2);
+        Put("r", r.width() / 2);
     } else {
-        Put("\" rx=\"");
-        Put(r.width() / 2);
-        Put("\" ry=\"");
-        Put(r.height() / 2);
+        Put("rx", r.width() / 2);
+        Put("ry", r.height() / 2);
     }
-    Put("\"/>\n");
+    Put("/>\n");
 }
 
 void SvgPaintEngine::drawPath(const QPainterPath& path) {
@@ -256,11 +246,9 @@ void SvgPaintEngine::drawTextItem(const QPointF& p, const QTextItem& item) {
     if (m_pen.style() == Qt::NoPen) return;
     Put("<text");
     PutColor("fill", m_pen.color());
-    Put(" stroke=\"none\" xml:space=\"preserve\" x=\"");
-    Put(p.x());
-    Put("\" y=\"");
-    Put(p.y());
-    Put("\"");
+    Put(" stroke=\"none\" xml:space=\"preserve\"");
+    Put("x", p.x());
+    Put("y", p.y());
     PutFont(item.font());
     Put(">");
     PutText(item.text());
@@ -278,15 +266,9 @@ void SvgPaintEngine::drawImage(const QRectF& r, const QImage& image, const QRect
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     (part == image.rect() ? image : image.copy(part)).save(&buffer, "PNG");
-    Put("<image x=\"");
-    Put(r.x());
-    Put("\" y=\"");
-    Put(r.y());
-    Put("\" width=\"");
-    Put(r.width());
-    Put("\" height=\"");
-    Put(r.height());
-    Put("\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,");
+    Put("<image");
+    PutBox(r);
+    Put(" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,");
     const QByteArray base64 = png.toBase64();
     Put(std::string_view(base64.constData(), static_cast<size_t>(base64.size())));
     Put("\"/>\n");
@@ -296,6 +278,21 @@ const char* SvgPaintEngine::Effect() const {
     return m_pen.style() != Qt::NoPen && m_pen.isCosmetic()
                ? " vector-effect=\"non-scaling-stroke\""
                : "";
+}
+
+void SvgPaintEngine::Put(const char* name, double value) {
+    Put(" ");
+    Put(name);
+    Put("=\"");
+    Put(value);
+    Put("\"");
+}
+
+void SvgPaintEngine::PutBox(const QRectF& r) {
+    Put("x", r.x());
+    Put("y", r.y());
+    Put("width", r.width());
+    Put("height", r.height());
 }
 
 void SvgPaintEngine::PutFont(const QFont& font) {

@@ -37,10 +37,12 @@
 #include <memory>
 #include <optional>
 
+#include "platform/qt/qt_export.h"
+
 class QIODevice;
 class SvgPaintEngine;
 
-class SvgWriter : public QPaintDevice {
+class KORRIN_QT_TEST_EXPORT SvgWriter : public QPaintDevice {
 public:
     // Both sides of size at least 1; resolution in units per inch, at least 1.
     SvgWriter(QIODevice* out, QSize size, int resolution);

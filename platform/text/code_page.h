@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/text_export.h"
+
 // The UTF-16 character of one byte.
-char16_t WideFromCodePage1252(unsigned char byte);
+KORRIN_TEXT_EXPORT char16_t WideFromCodePage1252(unsigned char byte);
 
 // The text, byte by byte; every byte gives one UTF-16 code unit.
-std::u16string WideFromCodePage1252(std::string_view text);
+KORRIN_TEXT_EXPORT std::u16string WideFromCodePage1252(std::string_view text);

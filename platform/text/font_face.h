@@ -18,11 +18,13 @@
 #include <string>
 #include <utility>
 
+#include "platform/text/text_export.h"
+
 class SizedFont;
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
-class FontFace {
+class KORRIN_TEXT_EXPORT FontFace {
 public:
     // The face of a font file's bytes (the first face of a collection); null when FreeType does
     // not take them as a scalable font with an em of its own.

@@ -40,6 +40,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/text_export.h"
+
 class FontFace;
 struct FT_SizeRec_;
 
@@ -58,7 +60,7 @@ struct Glyph {
     int cellAdvance = 0;          // the glyph's part of the cell's width
 };
 
-class SizedFont {
+class KORRIN_TEXT_EXPORT SizedFont {
 public:
     ~SizedFont();
     SizedFont(const SizedFont&) = delete;

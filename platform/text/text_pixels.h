@@ -32,6 +32,7 @@
 #include "platform/gdi/pixel_target.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/types.h"
+#include "platform/text/text_export.h"
 
 class SizedFont;
 
@@ -42,7 +43,8 @@ struct TextPaint {
 };
 
 // The weight of a coverage level (0..16) in the blend above; 0 for levels 0 and 1, 255 for 16.
-uint8_t LevelWeight(int level);
+KORRIN_TEXT_EXPORT uint8_t LevelWeight(int level);
 
-void DrawTextPixels(const PixelBuffer& buffer, PixelTarget::Order order, const SizedFont& font,
-                    int64_t x, int64_t y, std::u16string_view text, const TextPaint& paint);
+KORRIN_TEXT_EXPORT void DrawTextPixels(const PixelBuffer& buffer, PixelTarget::Order order,
+                                       const SizedFont& font, int64_t x, int64_t y,
+                                       std::u16string_view text, const TextPaint& paint);
