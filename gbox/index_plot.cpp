@@ -79,7 +79,7 @@ public:
     }
     // The pixels of a block of finite points all lie in this rectangle: each axis's rule keeps
     // the order of values (reversing it for a negative scale), so the bounds' pixels bound them.
-    PixelRect PixelsOf(const SeriesBounds& b) const {
+    [[gnu::always_inline]] PixelRect PixelsOf(const SeriesBounds& b) const {
         const int32_t x0 = m_xAxis.Pixel(b.xMin), x1 = m_xAxis.Pixel(b.xMax);
         const int32_t y0 = m_yAxis.Pixel(b.yMin), y1 = m_yAxis.Pixel(b.yMax);
         return PixelRect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
@@ -123,7 +123,7 @@ public:
     BodyLine& operator=(const BodyLine&) = delete;
 
     // The line goes on to the pixel.
-    void Point(uint64_t pixel) {
+    [[gnu::always_inline]] void Point(uint64_t pixel) {
         const POINT b = UnpackedPixel(pixel);
         // The span holds the pen, so a move along its column or row leaves it one span.
         if (m_pending) {

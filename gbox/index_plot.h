@@ -52,4 +52,4 @@ KORRIN_GBOX_EXPORT void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& da
 // y[i], marker.halfSize, marker.color, 1) for every point, a square once per run of points on
 // one pixel (a square over itself sets nothing new). A negative half-size draws nothing.
 KORRIN_GBOX_EXPORT void PlotIndexedMarkers(HDC hdc, const GBox& box, const SeriesData& data,
-                        const SeriesMarker& marker);
+                                           const SeriesMarker& marker);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 SeriesBounds SeriesBounds::Empty() {
@@ -30,17 +30,72 @@ void Widen(double v, double& min, double& max, bool& nonFinite) {
     nonFinite = nonFinite || !std::isfinite(v);
 }
 
+#if defined(__x86_64__)
+// BoundsOf on processors with AVX: the same steps on eight points at a time, four in each
+// register, which keeps a pass over the points as fast as the memory brings them. Minima and
+// maxima are exact, so the bounds are those of the two-lane steps.
+__attribute__((target("avx"))) size_t WidenAvx(const double* x, const double* y, size_t count,
+                                               SeriesBounds& b) {
+    __m256d xLo0 = _mm256_set1_pd(b.xMin), xLo1 = xLo0, xHi0 = _mm256_set1_pd(b.xMax);
+    __m256d xHi1 = xHi0, yLo0 = xLo0, yLo1 = xLo0, yHi0 = xHi0, yHi1 = xHi0;
+    __m256d nan = _mm256_setzero_pd();
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256d x0 = _mm256_loadu_pd(x + i), x1 = _mm256_loadu_pd(x + i + 4);
+        const __m256d y0 = _mm256_loadu_pd(y + i), y1 = _mm256_loadu_pd(y + i + 4);
+        xLo0 = _mm256_min_pd(x0, xLo0);
+        xLo1 = _mm256_min_pd(x1, xLo1);
+        xHi0 = _mm256_max_pd(x0, xHi0);
+        xHi1 = _mm256_max_pd(x1, xHi1);
+        yLo0 = _mm256_min_pd(y0, yLo0);
+        yLo1 = _mm256_min_pd(y1, yLo1);
+        yHi0 = _mm256_max_pd(y0, yHi0);
+        yHi1 = _mm256_max_pd(y1, yHi1);
+        nan = _mm256_or_pd(nan, _mm256_or_pd(_mm256_cmp_pd(x0, x1, _CMP_UNORD_Q),
+                                             _mm256_cmp_pd(y0, y1, _CMP_UNORD_Q)));
+    }
+    const auto lowest = [](__m256d a, __m256d c) __attribute__((target("avx"))) {
+        const __m256d m4 = _mm256_min_pd(a, c);
+        const __m128d m = _mm_min_pd(_mm256_castpd256_pd128(m4), _mm256_extractf128_pd(m4, 1));
+        return _mm_cvtsd_f64(_mm_min_sd(m, _mm_unpackhi_pd(m, m)));
+    };
+    const auto highest = [](__m256d a, __m256d c) __attribute__((target("avx"))) {
+        const __m256d m4 = _mm256_max_pd(a, c);
+        const __m128d m = _mm_max_pd(_mm256_castpd256_pd128(m4), _mm256_extractf128_pd(m4, 1));
+        return _mm_cvtsd_f64(_mm_max_sd(m, _mm_unpackhi_pd(m, m)));
+    };
+    b.xMin = lowest(xLo0, xLo1);
+    b.xMax = highest(xHi0, xHi1);
+    b.yMin = lowest(yLo0, yLo1);
+    b.yMax = highest(yHi0, yHi1);
+    b.nonFinite = _mm256_movemask_pd(nan) != 0;
+    return i;
+}
+
+bool HasAvx() {
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx;
+}
+#endif
+
 }  // namespace
 
 SeriesBounds BoundsOf(const double* x, const double* y, size_t count) {
     SeriesBounds b = SeriesBounds::Empty();
     size_t i = 0;
+#if defined(__x86_64__)
+    if (count >= 8 && HasAvx()) {
+        i = WidenAvx(x, y, count, b);
+        b.nonFinite = b.nonFinite || !std::isfinite(b.xMin) || !std::isfinite(b.xMax) ||
+                      !std::isfinite(b.yMin) || !std::isfinite(b.yMax);
+    }
+#endif
 #if defined(__SSE2__)
-    // Four points a step, in two sets of accumulators so that no chain of minima waits on the
-    // one before it. minpd answers its second operand when either is NaN, so min(v, bound)
-    // passes over a NaN value; an unordered comparison of two values is true when either is
-    // NaN, which flags the NaNs of four values in one step. An infinity shows in the bounds.
-    if (count >= 4) {
+    if (i == 0 && count >= 4) {
+        // Four points a step, in two sets of accumulators so that no chain of minima waits on the
+        // one before it. minpd answers its second operand when either is NaN, so min(v, bound)
+        // passes over a NaN value; an unordered comparison of two values is true when either is
+        // NaN, which flags the NaNs of four values in one step. An infinity shows in the bounds.
         __m128d xLo0 = _mm_set1_pd(b.xMin), xLo1 = xLo0, xHi0 = _mm_set1_pd(b.xMax), xHi1 = xHi0;
         __m128d yLo0 = xLo0, yLo1 = xLo0, yHi0 = xHi0, yHi1 = xHi0;
         __m128d nan = _mm_setzero_pd();

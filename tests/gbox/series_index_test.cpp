@@ -94,6 +94,20 @@ TEST(SeriesIndex, BoundsOfEveryBlockBuiltAtOnce) {
     }
 }
 
+// Every count of points a block may hold, and more: the two-lane steps, the eight-point steps
+// where the processor has them, and the values left after either.
+TEST(SeriesIndex, BoundsOfAnyCountOfPoints) {
+    std::mt19937 rng(13);
+    for (int round = 0; round < 50; ++round) {
+        const std::vector<double> x = RandomValues(rng, 80), y = RandomValues(rng, 80);
+        for (size_t count = 0; count <= x.size(); ++count) {
+            ASSERT_TRUE(
+                SameBounds(BoundsOf(x.data(), y.data(), count), PlainBounds(x, y, 0, count)))
+                << "round " << round << ", count " << count;
+        }
+    }
+}
+
 TEST(SeriesIndex, AppendsGiveTheBoundsOfBuildingAtOnce) {
     std::mt19937 rng(11);
     const std::vector<double> x = RandomValues(rng, 30000), y = RandomValues(rng, 30000);
