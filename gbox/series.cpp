@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "gbox/axis.h"
 #include "gbox/index_plot.h"
 #include "gbox/point_mapper.h"
 #include "gbox/saturate.h"
+#include "gbox/series_index.h"
 #include "platform/gdi/vector_state.h"
 
 namespace {
@@ -35,8 +38,84 @@ private:
     const CPen* m_previous = nullptr;
 };
 
+// The blocks of a series' index whose points the per-point path may pass over, for the styles
+// the index cannot draw (wide and dashed pens, logarithmic axes): the points of a block that no
+// drawing of theirs can show. Without clipping the line and the markers go to the points inside
+// the window alone, so a block without one is passed over whole, in any pen. With clipping the
+// line goes through every point; there a block of finite points whose pixels, widened by the
+// pen's width on every side, miss the surface's clip box, and none of which is inside the window
+// (no marker), draws nothing that shows between its first and its last point: its lines all lie
+// in that rectangle. So the line goes from its first point straight to its last, which leaves
+// the pen, the current position and the markers as the points between would, and only the
+// pixels outside the clip box differ. Dashes count their steps along every line, shown or not,
+// so a dashed pen with clipping passes over nothing.
+class OutsideBlocks {
+public:
+    OutsideBlocks(HDC hdc, const GBox& box, const SeriesIndex& index, const SeriesStyle& style)
+        : m_index(index),
+          m_clip(style.clip),
+          m_line(style.line.shown && style.line.style != PS_NULL),
+          m_margin(std::max(style.line.width, 1) + 1),
+          m_xAxis(box.XAxis()),
+          m_yAxis(box.YAxis()) {
+        box.GetWorld(&m_xMin, &m_yMin, &m_xMax, &m_yMax);
+        if (GetClipBox(hdc, &m_clipBox) == FALSE) m_clipBox = RECT{0, 0, 0, 0};
+    }
+
+    // Whether the index lets the per-point path pass over points of this style on this box.
+    static bool Apply(const GBox& box, const SeriesStyle& style) {
+        if (box.XAxisScale() != AxisScale::kLinear || box.YAxisScale() != AxisScale::kLinear) {
+            return false;
+        }
+        const int pen = style.line.style;
+        return !style.clip || !style.line.shown || pen == PS_SOLID || pen == PS_INSIDEFRAME ||
+               pen == PS_NULL;
+    }
+
+    // For the point `first`, at the start of a block of level 0: the last point of the largest
+    // block starting there that can be passed over, or `first` when none can.
+    size_t LastPassed(size_t first) const {
+        size_t last = first;
+        for (int level = 0; level < m_index.Levels(); ++level) {
+            const size_t points = SeriesIndex::PointsPerBlock(level);
+            if (first % points != 0) break;
+            const size_t i = first / points;
+            if (i >= m_index.Blocks(level) || !Passed(m_index.Block(level, i))) break;
+            last = std::min(m_index.size(), first + points) - 1;
+        }
+        return last;
+    }
+    // Whether the points passed over include the first and the last ones: without clipping
+    // they take no line at all.
+    bool Whole() const { return !m_clip; }
+
+private:
+    bool Passed(const SeriesBounds& b) const {
+        const bool noneInside =
+            b.xMax < m_xMin || b.xMin > m_xMax || b.yMax < m_yMin || b.yMin > m_yMax;
+        if (!m_clip) return noneInside;
+        if (b.nonFinite || !noneInside) return false;
+        if (!m_line) return true;
+        const int64_t x0 = m_xAxis.Pixel(b.xMin), x1 = m_xAxis.Pixel(b.xMax);
+        const int64_t y0 = m_yAxis.Pixel(b.yMin), y1 = m_yAxis.Pixel(b.yMax);
+        return std::max(x0, x1) + m_margin < m_clipBox.left ||
+               std::min(x0, x1) - m_margin >= m_clipBox.right ||
+               std::max(y0, y1) + m_margin < m_clipBox.top ||
+               std::min(y0, y1) - m_margin >= m_clipBox.bottom;
+    }
+
+    const SeriesIndex& m_index;
+    bool m_clip;
+    bool m_line;
+    int64_t m_margin;
+    AxisMap m_xAxis;
+    AxisMap m_yAxis;
+    double m_xMin, m_yMin, m_xMax, m_yMax;
+    RECT m_clipBox;
+};
+
 void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
-                const SeriesStyle& style);
+                const SeriesStyle& style, const OutsideBlocks* outside);
 
 // The calls every series makes around its line and markers: the pen's start, the series' pen,
 // the clip; then the index's drawing when there is an index that can draw the style, the points'
@@ -63,7 +142,11 @@ void PlotSeriesOf(HDC hdc, GBox& box, std::span<const double> x, std::span<const
         if (style.line.shown) PlotIndexedLine(hdc, box, *data, style.clip);
         PlotIndexedMarkers(hdc, box, *data, style.marker);
     } else {
-        PlotPoints(hdc, box, x, y, n, style);
+        const bool pass = data != nullptr && OutsideBlocks::Apply(box, style);
+        const std::optional<OutsideBlocks> outside =
+            pass ? std::optional<OutsideBlocks>(std::in_place, hdc, box, data->Index(), style)
+                 : std::nullopt;
+        PlotPoints(hdc, box, x, y, n, style, outside ? &*outside : nullptr);
     }
     if (style.clip) RestoreDC(hdc, -1);
 }
@@ -82,7 +165,7 @@ void PlotSeries(HDC hdc, GBox& box, const SeriesData& data, const SeriesStyle& s
 namespace {
 
 void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
-                const SeriesStyle& style) {
+                const SeriesStyle& style, const OutsideBlocks* outside) {
     const bool markers = style.marker.halfSize >= 0;
     const bool line = style.line.shown;
     const bool clip = style.clip;
@@ -128,8 +211,8 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     constexpr size_t kBlock = 1024;
     constexpr size_t kMove = size_t{1} << (sizeof(size_t) * 8 - 1);  // a MoveToWorld, not a line
     size_t moved[kBlock];
-    for (size_t start = 1; start < n; start += kBlock) {
-        const size_t end = std::min(n, start + kBlock);
+    // The points start.. up to end, not included.
+    const auto run = [&](size_t start, size_t end) __attribute__((always_inline)) {
         size_t count = 0;
         for (size_t k = start; k < end; ++k) {
             const int kind = mapper.Classify(x[k], y[k], pixel);
@@ -162,6 +245,30 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
             } else {
                 box.LineToWorld(hdc, x[k], y[k], clip ? 0 : 1);
             }
+        }
+    };
+    if (outside == nullptr) {
+        for (size_t start = 1; start < n; start += kBlock) run(start, std::min(n, start + kBlock));
+    } else {
+        // Block by block of the index's level 0, passing over what it lets pass.
+        constexpr size_t kLeaf = SeriesIndex::kLeafPoints;
+        static_assert(kBlock % kLeaf == 0);
+        for (size_t start = 1; start < n;) {
+            if (start % kLeaf == 0) {
+                const size_t last = outside->LastPassed(start);
+                if (last > start) {
+                    if (outside->Whole()) {
+                        start = last + 1;
+                    } else {
+                        run(start, start + 1);
+                        start = last;
+                    }
+                    continue;
+                }
+            }
+            const size_t end = std::min(n, (start / kLeaf + 1) * kLeaf);
+            run(start, end);
+            start = end;
         }
     }
     if (lineCalled && (!drawn || lastLine != lastDrawn)) {

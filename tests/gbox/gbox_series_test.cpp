@@ -13,6 +13,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gbox/gbox.h"
@@ -335,17 +336,25 @@ TEST(PlotSeries, LongSeriesThroughTheIndexAsThePerPointCalls) {
                 box.SetWorld(view.xMin, view.yMin, view.xMax, view.yMax);
                 box.SetScreenPercent(10, 10, 90, 90);
                 box.Layout(RECT{0, 0, 320, 240});
-                SeriesStyle style = SeriesStyle::Line(RGB(0, 0, 200));
-                if (markers) style = style.WithMarkers(1, RGB(160, 0, 0));
-                style.clip = clip;
-                const Drawn expected = DrawOnImage(
-                    320, 240, box, [&](HDC hdc, GBox& b) { PlotPerPoint(hdc, b, x, y, style); });
-                for (const SeriesData* data : {&assigned, &appended}) {
-                    const Drawn actual = DrawOnImage(
-                        320, 240, box, [&](HDC hdc, GBox& b) { PlotSeries(hdc, b, *data, style); });
-                    ASSERT_EQ(FirstDifference(actual.pixels, expected.pixels, 320), "");
-                    ASSERT_EQ(actual.pen, expected.pen);
-                    ASSERT_EQ(actual.position, expected.position);
+                // The one-pixel pen the index draws, and the pens that walk the points, passing
+                // over the index's blocks that show nothing.
+                for (const auto& [pen, width] :
+                     {std::pair{PS_SOLID, 1}, std::pair{PS_SOLID, 3}, std::pair{PS_DASH, 1}}) {
+                    SCOPED_TRACE("pen " + std::to_string(pen) + " " + std::to_string(width));
+                    SeriesStyle style = SeriesStyle::Line(RGB(0, 0, 200), width, pen);
+                    if (markers) style = style.WithMarkers(1, RGB(160, 0, 0));
+                    style.clip = clip;
+                    const Drawn expected = DrawOnImage(320, 240, box, [&](HDC hdc, GBox& b) {
+                        PlotPerPoint(hdc, b, x, y, style);
+                    });
+                    for (const SeriesData* data : {&assigned, &appended}) {
+                        const Drawn actual = DrawOnImage(320, 240, box, [&](HDC hdc, GBox& b) {
+                            PlotSeries(hdc, b, *data, style);
+                        });
+                        ASSERT_EQ(FirstDifference(actual.pixels, expected.pixels, 320), "");
+                        ASSERT_EQ(actual.pen, expected.pen);
+                        ASSERT_EQ(actual.position, expected.position);
+                    }
                 }
             }
         }
