@@ -4,109 +4,17 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "gbox/axis.h"
+#include "gbox/index_plot.h"
+#include "gbox/point_mapper.h"
 #include "gbox/saturate.h"
+#include "gbox/series_index.h"
 #include "platform/gdi/vector_state.h"
 
-#if defined(__x86_64__)
-#include <emmintrin.h>
-#endif
-
 namespace {
-
-// A pixel as one value: x in the low 32 bits, y in the high ones, so that the series' loop
-// compares a point's pixel with the last one in one test.
-uint64_t Packed(POINT p) {
-    return uint64_t{static_cast<uint32_t>(p.x)} | uint64_t{static_cast<uint32_t>(p.y)} << 32;
-}
-
-POINT Unpacked(uint64_t bits) {
-    return POINT{static_cast<LONG>(static_cast<uint32_t>(bits)),
-                 static_cast<LONG>(static_cast<uint32_t>(bits >> 32))};
-}
-
-// What the series' loop needs of a point: whether the line goes to it, whether it takes a
-// marker, and its pixel (packed), bit for bit that of WorldToPixel. Without clipping the line
-// goes to the points inside the window (InWorld) and they take markers; with clipping it goes to
-// every point the axes can map (both coordinates finite, and above 0 on a logarithmic axis),
-// and only those inside the window take markers. On x86-64, with both axes linear, both
-// coordinates go through each step at once in SSE2 (the same operations in the same order, so
-// the same results); a sum that the truncation cannot represent, or NaN, takes RoundToPixel's
-// own way. A logarithmic axis takes the box's own calls.
-class PointMapper {
-public:
-    static constexpr int kOnLine = 1;
-    static constexpr int kInside = 2;
-
-    PointMapper(const GBox& box, bool clip)
-        : m_box(box),
-          m_clip(clip),
-          m_linear(box.XAxisScale() == AxisScale::kLinear &&
-                   box.YAxisScale() == AxisScale::kLinear) {
-#if defined(__x86_64__)
-        double xMin, yMin, xMax, yMax;
-        box.GetWorld(&xMin, &yMin, &xMax, &yMax);
-        const GBox::Mapping m = box.GetMapping();
-        constexpr double kLargest = std::numeric_limits<double>::max();
-        m_windowMin = _mm_set_pd(yMin, xMin);
-        m_windowMax = _mm_set_pd(yMax, xMax);
-        // A finite value lies within the largest doubles; NaN and the infinities do not.
-        m_lineMin = clip ? _mm_set1_pd(-kLargest) : m_windowMin;
-        m_lineMax = clip ? _mm_set1_pd(kLargest) : m_windowMax;
-        m_scale = _mm_set_pd(m.yScale, m.xScale);
-        m_offset = _mm_set_pd(m.yOffset, m.xOffset);
-#endif
-    }
-
-    // kOnLine and kInside for the point, and then its pixel; 0 when the line does not go there.
-    [[gnu::always_inline]] int Classify(double x, double y, uint64_t& pixel) const {
-#if defined(__x86_64__)
-        if (m_linear) {
-            const __m128d point = _mm_set_pd(y, x);
-            const __m128d onLine =
-                _mm_and_pd(_mm_cmple_pd(m_lineMin, point), _mm_cmple_pd(point, m_lineMax));
-            if (_mm_movemask_pd(onLine) != 3) return 0;
-            int kind = kOnLine | kInside;
-            if (m_clip) {
-                const __m128d inside =
-                    _mm_and_pd(_mm_cmple_pd(m_windowMin, point), _mm_cmple_pd(point, m_windowMax));
-                if (_mm_movemask_pd(inside) != 3) kind = kOnLine;
-            }
-            const __m128d sum =
-                _mm_add_pd(_mm_sub_pd(_mm_mul_pd(point, m_scale), m_offset), _mm_set1_pd(0.5));
-            const __m128i truncated = _mm_cvttpd_epi32(sum);
-            const __m128i lowest = _mm_set1_epi32(std::numeric_limits<int32_t>::min());
-            if ((_mm_movemask_epi8(_mm_cmpeq_epi32(truncated, lowest)) & 0xFF) == 0) {
-                pixel = static_cast<uint64_t>(_mm_cvtsi128_si64(truncated));
-            } else {
-                pixel = Packed(m_box.WorldToPixel(x, y, 0));
-            }
-            return kind;
-        }
-#endif
-        const bool inside = m_box.InWorld(x, y);
-        const bool onLine = m_clip ? std::isfinite(x) && std::isfinite(y) &&
-                                         m_box.XAxis().Admits(x) && m_box.YAxis().Admits(y)
-                                   : inside;
-        if (!onLine) return 0;
-        pixel = Packed(m_box.WorldToPixel(x, y, 0));
-        return inside ? kOnLine | kInside : kOnLine;
-    }
-
-private:
-    const GBox& m_box;
-    bool m_clip;
-    bool m_linear;
-#if defined(__x86_64__)
-    __m128d m_windowMin;  // (xMin, yMin)
-    __m128d m_windowMax;
-    __m128d m_lineMin;  // the window's, or the largest doubles' when clipping
-    __m128d m_lineMax;
-    __m128d m_scale;
-    __m128d m_offset;
-#endif
-};
 
 // The series' pen, selected into the surface for as long as it lives (when the surface has
 // another), and the one selected before put back.
@@ -130,13 +38,90 @@ private:
     const CPen* m_previous = nullptr;
 };
 
+// The blocks of a series' index whose points the per-point path may pass over, for the styles
+// the index cannot draw (wide and dashed pens, logarithmic axes): the points of a block that no
+// drawing of theirs can show. Without clipping the line and the markers go to the points inside
+// the window alone, so a block without one is passed over whole, in any pen. With clipping the
+// line goes through every point; there a block of finite points whose pixels, widened by the
+// pen's width on every side, miss the surface's clip box, and none of which is inside the window
+// (no marker), draws nothing that shows between its first and its last point: its lines all lie
+// in that rectangle. So the line goes from its first point straight to its last, which leaves
+// the pen, the current position and the markers as the points between would, and only the
+// pixels outside the clip box differ. Dashes count their steps along every line, shown or not,
+// so a dashed pen with clipping passes over nothing.
+class OutsideBlocks {
+public:
+    OutsideBlocks(HDC hdc, const GBox& box, const SeriesIndex& index, const SeriesStyle& style)
+        : m_index(index),
+          m_clip(style.clip),
+          m_line(style.line.shown && style.line.style != PS_NULL),
+          m_margin(std::max(style.line.width, 1) + 1),
+          m_xAxis(box.XAxis()),
+          m_yAxis(box.YAxis()) {
+        box.GetWorld(&m_xMin, &m_yMin, &m_xMax, &m_yMax);
+        if (GetClipBox(hdc, &m_clipBox) == FALSE) m_clipBox = RECT{0, 0, 0, 0};
+    }
+
+    // Whether the index lets the per-point path pass over points of this style on this box.
+    static bool Apply(const GBox& box, const SeriesStyle& style) {
+        if (box.XAxisScale() != AxisScale::kLinear || box.YAxisScale() != AxisScale::kLinear) {
+            return false;
+        }
+        const int pen = style.line.style;
+        return !style.clip || !style.line.shown || pen == PS_SOLID || pen == PS_INSIDEFRAME ||
+               pen == PS_NULL;
+    }
+
+    // For the point `first`, at the start of a block of level 0: the last point of the largest
+    // block starting there that can be passed over, or `first` when none can.
+    size_t LastPassed(size_t first) const {
+        size_t last = first;
+        for (int level = 0; level < m_index.Levels(); ++level) {
+            const size_t points = SeriesIndex::PointsPerBlock(level);
+            if (first % points != 0) break;
+            const size_t i = first / points;
+            if (i >= m_index.Blocks(level) || !Passed(m_index.Block(level, i))) break;
+            last = std::min(m_index.size(), first + points) - 1;
+        }
+        return last;
+    }
+    // Whether the points passed over include the first and the last ones: without clipping
+    // they take no line at all.
+    bool Whole() const { return !m_clip; }
+
+private:
+    bool Passed(const SeriesBounds& b) const {
+        const bool noneInside =
+            b.xMax < m_xMin || b.xMin > m_xMax || b.yMax < m_yMin || b.yMin > m_yMax;
+        if (!m_clip) return noneInside;
+        if (b.nonFinite || !noneInside) return false;
+        if (!m_line) return true;
+        const int64_t x0 = m_xAxis.Pixel(b.xMin), x1 = m_xAxis.Pixel(b.xMax);
+        const int64_t y0 = m_yAxis.Pixel(b.yMin), y1 = m_yAxis.Pixel(b.yMax);
+        return std::max(x0, x1) + m_margin < m_clipBox.left ||
+               std::min(x0, x1) - m_margin >= m_clipBox.right ||
+               std::max(y0, y1) + m_margin < m_clipBox.top ||
+               std::min(y0, y1) - m_margin >= m_clipBox.bottom;
+    }
+
+    const SeriesIndex& m_index;
+    bool m_clip;
+    bool m_line;
+    int64_t m_margin;
+    AxisMap m_xAxis;
+    AxisMap m_yAxis;
+    double m_xMin, m_yMin, m_xMax, m_yMax;
+    RECT m_clipBox;
+};
+
 void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
-                const SeriesStyle& style);
+                const SeriesStyle& style, const OutsideBlocks* outside);
 
-}  // namespace
-
-void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
-                const SeriesStyle& style) {
+// The calls every series makes around its line and markers: the pen's start, the series' pen,
+// the clip; then the index's drawing when there is an index that can draw the style, the points'
+// otherwise.
+void PlotSeriesOf(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
+                  const SeriesData* data, const SeriesStyle& style) {
     const size_t n = std::min(x.size(), y.size());
     if (n == 0) return;
     if (style.line.shown) box.MoveToWorld(x[0], y[0]);
@@ -152,15 +137,35 @@ void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
                           OffsetPixel(std::max(r.left, r.right), 1),
                           OffsetPixel(std::max(r.top, r.bottom), 1));
     }
-    LeaveWideVectorState();  // the loop below is SSE; the caller may have run Qt's AVX code
-    PlotPoints(hdc, box, x, y, n, style);
+    LeaveWideVectorState();  // the loops below are SSE; the caller may have run Qt's AVX code
+    if (data != nullptr && IndexDraws(box, style)) {
+        if (style.line.shown) PlotIndexedLine(hdc, box, *data, style.clip);
+        PlotIndexedMarkers(hdc, box, *data, style.marker);
+    } else {
+        const bool pass = data != nullptr && OutsideBlocks::Apply(box, style);
+        const std::optional<OutsideBlocks> outside =
+            pass ? std::optional<OutsideBlocks>(std::in_place, hdc, box, data->Index(), style)
+                 : std::nullopt;
+        PlotPoints(hdc, box, x, y, n, style, outside ? &*outside : nullptr);
+    }
     if (style.clip) RestoreDC(hdc, -1);
+}
+
+}  // namespace
+
+void PlotSeries(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y,
+                const SeriesStyle& style) {
+    PlotSeriesOf(hdc, box, x, y, nullptr, style);
+}
+
+void PlotSeries(HDC hdc, GBox& box, const SeriesData& data, const SeriesStyle& style) {
+    PlotSeriesOf(hdc, box, data.X(), data.Y(), &data, style);
 }
 
 namespace {
 
 void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
-                const SeriesStyle& style) {
+                const SeriesStyle& style, const OutsideBlocks* outside) {
     const bool markers = style.marker.halfSize >= 0;
     const bool line = style.line.shown;
     const bool clip = style.clip;
@@ -179,7 +184,7 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     // the round dot of a wide pen lies there already. With clipping, a point the axes cannot map
     // breaks the line, and the next one starts it anew (MoveToWorld); a first point that cannot
     // be mapped leaves the line broken from the start.
-    uint64_t pen = Packed(box.GetPenPos());
+    uint64_t pen = PackedPixel(box.GetPenPos());
     bool penDotted = !dots;
     bool broken = line && clip && (mapper.Classify(x[0], y[0], pixel) & PointMapper::kOnLine) == 0;
     // Where the calls would leave the surface's current position: each LineToWorld, drawn or
@@ -206,8 +211,8 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     constexpr size_t kBlock = 1024;
     constexpr size_t kMove = size_t{1} << (sizeof(size_t) * 8 - 1);  // a MoveToWorld, not a line
     size_t moved[kBlock];
-    for (size_t start = 1; start < n; start += kBlock) {
-        const size_t end = std::min(n, start + kBlock);
+    // The points start.. up to end, not included.
+    const auto run = [&](size_t start, size_t end) __attribute__((always_inline)) {
         size_t count = 0;
         for (size_t k = start; k < end; ++k) {
             const int kind = mapper.Classify(x[k], y[k], pixel);
@@ -241,9 +246,33 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
                 box.LineToWorld(hdc, x[k], y[k], clip ? 0 : 1);
             }
         }
+    };
+    if (outside == nullptr) {
+        for (size_t start = 1; start < n; start += kBlock) run(start, std::min(n, start + kBlock));
+    } else {
+        // Block by block of the index's level 0, passing over what it lets pass.
+        constexpr size_t kLeaf = SeriesIndex::kLeafPoints;
+        static_assert(kBlock % kLeaf == 0);
+        for (size_t start = 1; start < n;) {
+            if (start % kLeaf == 0) {
+                const size_t last = outside->LastPassed(start);
+                if (last > start) {
+                    if (outside->Whole()) {
+                        start = last + 1;
+                    } else {
+                        run(start, start + 1);
+                        start = last;
+                    }
+                    continue;
+                }
+            }
+            const size_t end = std::min(n, (start / kLeaf + 1) * kLeaf);
+            run(start, end);
+            start = end;
+        }
     }
     if (lineCalled && (!drawn || lastLine != lastDrawn)) {
-        const POINT at = Unpacked(lastLine);
+        const POINT at = UnpackedPixel(lastLine);
         MoveToEx(hdc, at.x, at.y, nullptr);
     }
     for (const size_t k : markerAt) {

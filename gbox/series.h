@@ -7,6 +7,7 @@
 
 #include "gbox/gbox.h"
 #include "gbox/gbox_export.h"
+#include "gbox/series_data.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/types.h"
@@ -99,3 +100,14 @@ struct SeriesStyle {
 // changes pixel at a few thousand points, so the cost is the mapping of each point.
 KORRIN_GBOX_EXPORT void PlotSeries(HDC hdc, GBox& box, std::span<const double> x,
                                    std::span<const double> y, const SeriesStyle& style);
+
+// The same pixels, pen and current position as PlotSeries(hdc, box, data.X(), data.Y(), style),
+// drawn through the series' index (gbox/index_plot.h) where IndexDraws(box, style) holds: a
+// line in the one-pixel solid pen, or none, on linear axes. There blocks outside the window
+// are skipped, blocks whose points share one pixel, column or row are drawn from their bounds,
+// and only the points of the blocks on the pixels where the line turns are walked, so a
+// drawing costs about the pixels the series changes, not its points (docs/performance.md has
+// the figures). Markers are put once per block on one pixel. Dashed, dotted and wide
+// pens, and logarithmic axes, draw as the span overload does, point by point.
+KORRIN_GBOX_EXPORT void PlotSeries(HDC hdc, GBox& box, const SeriesData& data,
+                                   const SeriesStyle& style);

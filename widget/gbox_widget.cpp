@@ -18,11 +18,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "gbox/box_fonts.h"
 #include "gbox/legend.h"
 #include "gbox/plot_layout.h"
 #include "gbox/series.h"
+#include "gbox/series_data.h"
+#include "gbox/series_search.h"
 #include "platform/files/output_file.h"
 #include "platform/gdi/gdi.h"
 #include "platform/qt/output_file_device.h"
@@ -45,20 +48,16 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct GBoxWidget::Series {
     SeriesId id;
-    std::vector<double> x;
-    std::vector<double> y;
+    SeriesData data;  // the points and their index, which draws them
     SeriesStyle style;
     QString name;
-    // Whether every x is finite and none is smaller than the one before: then the nearest point
-    // is found about the cursor's column.
-    bool sorted = true;
     double newest = -std::numeric_limits<double>::infinity();  // the largest finite x
 
-    // Takes in the points from `from` on: sortedness and the newest x.
+    // Takes in the points from `from` on: the newest x.
     void Account(size_t from) {
+        const std::span<const double> x = data.X();
         for (size_t i = from; i < x.size(); ++i) {
             const double v = x[i];
-            if (!std::isfinite(v) || (i > 0 && v < x[i - 1])) sorted = false;
             if (std::isfinite(v)) newest = std::max(newest, v);
         }
     }
@@ -81,10 +80,6 @@ size_t PointCount(const char* what, std::span<const double> x, std::span<const d
                  x.size(), y.size(), std::min(x.size(), y.size()));
     }
     return std::min(x.size(), y.size());
-}
-
-bool OnAxis(double v, AxisScale scale) {
-    return std::isfinite(v) && (scale == AxisScale::kLinear || v > 0.0);
 }
 
 }  // namespace
@@ -117,10 +112,8 @@ GBoxWidget::SeriesId GBoxWidget::addSeries(std::span<const double> x, std::span<
 
 GBoxWidget::SeriesId GBoxWidget::addSeries(const QString& name, std::span<const double> x,
                                            std::span<const double> y, const SeriesStyle& style) {
-    const size_t n = PointCount("addSeries", x, y);
-    const std::span<const double> xs = x.first(n), ys = y.first(n);
-    Series series{m_nextId, std::vector<double>(xs.begin(), xs.end()),
-                  std::vector<double>(ys.begin(), ys.end()), style, name};
+    PointCount("addSeries", x, y);
+    Series series{m_nextId, SeriesData(x, y), style, name};
     series.Account(0);
     m_series.push_back(std::move(series));
     DataChanged();
@@ -140,10 +133,8 @@ GBoxWidget::Series* GBoxWidget::Find(SeriesId id, const char* what) {
 void GBoxWidget::setSeriesData(SeriesId id, std::span<const double> x, std::span<const double> y) {
     Series* series = Find(id, "setSeriesData");
     if (series == nullptr) return;
-    const size_t n = PointCount("setSeriesData", x, y);
-    series->x.assign(x.first(n).begin(), x.first(n).end());
-    series->y.assign(y.first(n).begin(), y.first(n).end());
-    series->sorted = true;
+    PointCount("setSeriesData", x, y);
+    series->data.Assign(x, y);
     series->newest = -std::numeric_limits<double>::infinity();
     series->Account(0);
     DataChanged();
@@ -152,10 +143,9 @@ void GBoxWidget::setSeriesData(SeriesId id, std::span<const double> x, std::span
 void GBoxWidget::appendData(SeriesId id, std::span<const double> x, std::span<const double> y) {
     Series* series = Find(id, "appendData");
     if (series == nullptr) return;
-    const size_t n = PointCount("appendData", x, y);
-    const size_t from = series->x.size();
-    series->x.insert(series->x.end(), x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
-    series->y.insert(series->y.end(), y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n));
+    PointCount("appendData", x, y);
+    const size_t from = series->data.size();
+    series->data.Append(x, y);
     series->Account(from);
     DataChanged();
 }
@@ -221,11 +211,9 @@ void GBoxWidget::fitToData() {
     WorldWindow bounds{{kInf, -kInf}, {kInf, -kInf}};
     const AxisScale xScale = m_box.XAxisScale(), yScale = m_box.YAxisScale();
     for (const Series& s : m_series) {
-        for (size_t i = 0; i < s.x.size(); ++i) {
-            if (!OnAxis(s.x[i], xScale) || !OnAxis(s.y[i], yScale)) continue;
-            bounds.x = AxisRange{std::min(bounds.x.min, s.x[i]), std::max(bounds.x.max, s.x[i])};
-            bounds.y = AxisRange{std::min(bounds.y.min, s.y[i]), std::max(bounds.y.max, s.y[i])};
-        }
+        const SeriesBounds b = ShowableBounds(s.data, xScale, yScale);
+        bounds.x = AxisRange{std::min(bounds.x.min, b.xMin), std::max(bounds.x.max, b.xMax)};
+        bounds.y = AxisRange{std::min(bounds.y.min, b.yMin), std::max(bounds.y.max, b.yMax)};
     }
     if (!(bounds.x.min <= bounds.x.max)) return;  // no point with finite coordinates
     m_home = WorldWindow{FitRange(m_box, bounds.x.min, bounds.x.max, xScale),
@@ -454,7 +442,7 @@ void GBoxWidget::Paint(HDC hdc, GBox& box, QSize size) const {
     for (const Series& s : m_series) {
         SeriesStyle style = s.style;
         style.clip = style.clip || m_clip;
-        PlotSeries(hdc, box, s.x, s.y, style);
+        PlotSeries(hdc, box, s.data, style);
         if (m_legend) legend.push_back(LegendEntry{s.name.toStdU16String(), style});
     }
     if (m_legend) {
@@ -477,11 +465,11 @@ void GBoxWidget::PaintCrosshair(HDC hdc) const {
         if (s.id == m_nearest.id) series = &s;
     }
     if (series == nullptr || m_nearest.index < 0 ||
-        static_cast<size_t>(m_nearest.index) >= series->x.size()) {
+        static_cast<size_t>(m_nearest.index) >= series->data.size()) {
         return;
     }
     const size_t i = static_cast<size_t>(m_nearest.index);
-    const POINT at = m_box.WorldToPixel(series->x[i], series->y[i], 1);
+    const POINT at = m_box.WorldToPixel(series->data.X()[i], series->data.Y()[i], 1);
     const RECT frame = m_box.GetPixelRect();
     // Dotted lines across the frame through the point, and a ring about it, in grey.
     SaveDC(hdc);
@@ -683,38 +671,17 @@ void GBoxWidget::Hover(QPoint at) {
     const bool inside = m_box.PixelToWorld(at.x(), at.y(), &x, &y) != 0;
     if (inside) emit hovered(x, y);
     if (!m_tracking) return;
-    // The nearest point in pixels, among the points inside the window. A sorted series is
-    // searched outward from the cursor's column and stops where the columns alone lie further
-    // than the nearest point found.
+    // The nearest point in pixels, among the points inside the window, found through each
+    // series' index; of points equally near, the first series' and then the first point.
     Nearest nearest;
     double best = std::numeric_limits<double>::infinity();
-    const AxisMap xAxis = m_box.XAxis(), yAxis = m_box.YAxis();
     if (inside) {
         for (const Series& s : m_series) {
-            const auto consider = [&](size_t i) {
-                if (!m_box.InWorld(s.x[i], s.y[i])) return;
-                const double dx = xAxis.PixelOfAxis(xAxis.ToAxis(s.x[i])) - at.x();
-                const double dy = yAxis.PixelOfAxis(yAxis.ToAxis(s.y[i])) - at.y();
-                const double d = dx * dx + dy * dy;
-                if (d < best) {
-                    best = d;
-                    nearest = Nearest{s.id, static_cast<qint64>(i)};
-                }
-            };
-            const size_t n = std::min(s.x.size(), s.y.size());
-            if (!s.sorted || xAxis.scale <= 0) {
-                for (size_t i = 0; i < n; ++i) consider(i);
-                continue;
-            }
-            const auto columns = [&](size_t i) {
-                const double dx = xAxis.PixelOfAxis(xAxis.ToAxis(s.x[i])) - at.x();
-                return dx * dx;
-            };
-            const size_t start = static_cast<size_t>(
-                std::lower_bound(s.x.begin(), s.x.begin() + static_cast<std::ptrdiff_t>(n), x) -
-                s.x.begin());
-            for (size_t i = start; i < n && columns(i) <= best; ++i) consider(i);
-            for (size_t i = start; i-- > 0 && columns(i) <= best;) consider(i);
+            const std::optional<NearestPoint> found =
+                FindNearestPoint(m_box, s.data, at.x(), at.y(), best);
+            if (!found) continue;
+            best = found->distance2;
+            nearest = Nearest{s.id, static_cast<qint64>(found->index)};
         }
     }
     if (nearest == m_nearest) return;
@@ -725,7 +692,7 @@ void GBoxWidget::Hover(QPoint at) {
             if (candidate.id == nearest.id) s = &candidate;
         }
         const size_t i = static_cast<size_t>(nearest.index);
-        emit nearestPointChanged(nearest.id, nearest.index, s->x[i], s->y[i]);
+        emit nearestPointChanged(nearest.id, nearest.index, s->data.X()[i], s->data.Y()[i]);
     } else {
         emit nearestPointChanged(-1, -1, kNaN, kNaN);
     }

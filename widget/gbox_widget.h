@@ -17,10 +17,12 @@
 // Without a title set here the box's own 8-bit title (box().m_title, empty at first) takes its
 // place. The ticks are the box's nice ticks (GBox::SetNiceTicks): round values, as many
 // as fit without their labels touching, recomputed for every window.
-// Calls that would change no pixel are left out, so a series of a million points costs about
-// the mapping of its points. The picture is drawn straight onto the widget's pixels on screen
-// (platform/qt/qt_surface.h): at a device pixel ratio of 2 each of its pixels is a 2 x 2 block
-// and the texts are drawn at the screen's resolution.
+// Each series is held with an index of its points' bounds (gbox/series_data.h), through which
+// it is drawn: in a one-pixel solid line a series costs about the pixels it changes, not its
+// points (docs/performance.md: 1e8 points in about a millisecond), and in other pens the blocks
+// of points that show nothing are passed over. The picture is drawn straight onto the widget's
+// pixels on screen (platform/qt/qt_surface.h): at a device pixel ratio of 2 each of its pixels
+// is a 2 x 2 block and the texts are drawn at the screen's resolution.
 //
 // Data. A series copies its points. Of x and y of unequal length it takes the first
 // min(x.size(), y.size()) pairs (x of 5 values and y of 3 give 3 points) and says so with
@@ -218,8 +220,8 @@ public:
     void setSeriesClipping(bool clip);
     bool seriesClipping() const { return m_clip; }
     // Whether hovering looks for the data point nearest to the cursor (off by default): it
-    // looks through the points of every series inside the window, quickly in a series whose x
-    // never decreases, point by point in any other.
+    // looks through the points of every series inside the window, by each series' index, which
+    // opens only the blocks of points that may lie nearer than the nearest found.
     void setNearestPointTracking(bool on);
     bool nearestPointTracking() const { return m_tracking; }
 

@@ -3,7 +3,7 @@
 
 KORRIN_PACKAGES=(
     cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libqcustomplot-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev libgl-dev libx11-dev libfreetype-dev
     fonts-liberation2 fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick

@@ -1,5 +1,7 @@
 // PlotSeries against the per-point calls it stands for: the same pixels and the same pen for
-// random series on random boxes, and the calls it leaves out.
+// random series on random boxes, drawn from spans and through a SeriesData's index (assigned
+// whole or appended piece by piece), long series of every shape through the index, and the
+// calls it leaves out.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,12 +9,16 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <random>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gbox/gbox.h"
 #include "gbox/series.h"
+#include "gbox/series_data.h"
 #include "platform/gdi/buffer_surface.h"
 #include "platform/gdi/pen.h"
 #include "platform/gdi/recording_surface.h"
@@ -82,6 +88,20 @@ Drawn DrawOnImage(int width, int height, GBox box, Plot plot) {
     return d;
 }
 
+// Where two pictures of that width first differ, and in how many pixels; empty when they do not.
+std::string FirstDifference(const std::vector<uint32_t>& actual,
+                            const std::vector<uint32_t>& expected, int width) {
+    size_t first = actual.size(), count = 0;
+    for (size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
+        if (actual[i] == expected[i]) continue;
+        if (count++ == 0) first = i;
+    }
+    if (count == 0 && actual.size() == expected.size()) return "";
+    const size_t w = static_cast<size_t>(width);
+    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(first % w) +
+           ", " + std::to_string(first / w) + ")";
+}
+
 // A random series with the values that matter: walks of steps of about `step` (below a pixel:
 // long runs on one pixel), jumps, points outside the window and far beyond it, the window's
 // bounds, NaN and the infinities.
@@ -112,6 +132,24 @@ std::vector<double> RandomValues(std::mt19937& rng, size_t n, double lo, double 
         }
     }
     return v;
+}
+
+// The points of x and y appended to a series in pieces of random length.
+SeriesData AppendedInPieces(std::mt19937& rng, std::span<const double> x,
+                            std::span<const double> y) {
+    std::uniform_int_distribution<size_t> piece(1, 200);
+    const size_t n = std::min(x.size(), y.size());
+    SeriesData data;
+    for (size_t at = 0; at < n;) {
+        const size_t k = std::min(n - at, piece(rng));
+        if (k == 1) {
+            data.Append(x[at], y[at]);
+        } else {
+            data.Append(x.subspan(at, k), y.subspan(at, k));
+        }
+        at += k;
+    }
+    return data;
 }
 
 // In every pen: one pixel or wider (whose lines of no length are round dots), solid, dashed,
@@ -172,6 +210,200 @@ TEST(PlotSeries, SamePixelsAndPenAsThePerPointCalls) {
         ASSERT_EQ(actual.pixels, expected.pixels);
         ASSERT_EQ(actual.pen, expected.pen);
         ASSERT_EQ(actual.position, expected.position);
+
+        // Through the index, of the points assigned at once or appended in pieces of 1 to 200.
+        const SeriesData data = trial % 2 == 0 ? SeriesData(x, y) : AppendedInPieces(rng, x, y);
+        const Drawn indexed = DrawOnImage(
+            width, height, box, [&](HDC hdc, GBox& b) { PlotSeries(hdc, b, data, style); });
+        ASSERT_EQ(indexed.pixels, expected.pixels);
+        ASSERT_EQ(indexed.pen, expected.pen);
+        ASSERT_EQ(indexed.position, expected.position);
+    }
+}
+
+// Long series of every shape through the index against the per-point calls, in the one-pixel
+// solid pen that the index draws, with and without clipping and markers, in views that show
+// the whole series, a hundredth of it about the centre, and the series in a hundredth of the
+// window. The series lie in 0..1 by 0..1 unless they jump; each is also appended in pieces,
+// and the index kept by the appends draws the same pixels.
+enum class Shape {
+    kSmooth,     // x sorted, a sine of four periods: long runs on one pixel, column and row
+    kNoisy,      // x sorted, y random: every line long, thousands of points on each column
+    kLissajous,  // x not sorted: a closed curve crossing itself
+    kColumns,    // runs of 5000 points on one x, y random: whole blocks on one column
+    kWalk,       // a random walk in both coordinates, about a hundredth of a pixel a step
+    kHoles,      // the smooth curve with a NaN, an infinity or a far value now and then
+    kFar,        // the smooth curve with jumps to 1e300 and back: lines to far coordinates
+};
+
+std::vector<double> ShapeX(Shape shape, size_t n, std::mt19937& rng) {
+    std::vector<double> x(n);
+    std::normal_distribution<double> step(0.0, 3e-5);
+    double walk = 0.5;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n);
+        switch (shape) {
+            case Shape::kLissajous:
+                x[i] = 0.5 + 0.45 * std::sin(6 * std::numbers::pi * t + 0.5);
+                break;
+            case Shape::kColumns:
+                x[i] = static_cast<double>(i / 5000) * 5000.0 / static_cast<double>(n);
+                break;
+            case Shape::kWalk:
+                walk = std::clamp(walk + step(rng), 0.0, 1.0);
+                x[i] = walk;
+                break;
+            default: x[i] = t; break;
+        }
+    }
+    return x;
+}
+
+std::vector<double> ShapeY(Shape shape, const std::vector<double>& x, std::mt19937& rng) {
+    const size_t n = x.size();
+    std::vector<double> y(n);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::normal_distribution<double> step(0.0, 3e-5);
+    double walk = 0.5;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n);
+        const double smooth = 0.5 + 0.4 * std::sin(8 * std::numbers::pi * (x[i] - 0.5));
+        switch (shape) {
+            case Shape::kNoisy:
+            case Shape::kColumns: y[i] = unit(rng); break;
+            case Shape::kLissajous: y[i] = 0.5 + 0.45 * std::sin(8 * std::numbers::pi * t); break;
+            case Shape::kWalk:
+                walk = std::clamp(walk + step(rng), 0.0, 1.0);
+                y[i] = walk;
+                break;
+            case Shape::kHoles: {
+                const double r = unit(rng);
+                y[i] = r < 2e-5   ? std::numeric_limits<double>::quiet_NaN()
+                       : r < 3e-5 ? std::numeric_limits<double>::infinity()
+                       : r < 4e-5 ? -1e200
+                                  : smooth;
+                break;
+            }
+            case Shape::kFar:
+                y[i] = unit(rng) < 1e-4 ? (unit(rng) < 0.5 ? 1e300 : -1e300) : smooth;
+                break;
+            default: y[i] = smooth; break;
+        }
+    }
+    return y;
+}
+
+TEST(PlotSeries, LongSeriesThroughTheIndexAsThePerPointCalls) {
+    struct View {
+        const char* name;
+        double xMin, yMin, xMax, yMax;
+    };
+    const View views[] = {
+        {"whole", 0.0, 0.0, 1.0, 1.0},
+        {"zoomed in", 0.495, 0.495, 0.505, 0.505},
+        {"zoomed out", -49.5, -49.5, 50.5, 50.5},
+        {"off the side", 0.9, 0.3, 1.3, 0.7},
+    };
+    struct Case {
+        const char* name;
+        Shape shape;
+        size_t n;
+    };
+    const Case cases[] = {
+        {"smooth", Shape::kSmooth, 1'000'000},
+        {"noisy", Shape::kNoisy, 200'000},
+        {"lissajous", Shape::kLissajous, 300'000},
+        {"columns", Shape::kColumns, 200'000},
+        {"walk", Shape::kWalk, 200'000},
+        {"holes", Shape::kHoles, 300'000},
+        {"far", Shape::kFar, 200'000},
+    };
+    std::mt19937 rng(20261225);
+    for (const Case& c : cases) {
+        const std::vector<double> x = ShapeX(c.shape, c.n, rng);
+        const std::vector<double> y = ShapeY(c.shape, x, rng);
+        const SeriesData assigned(x, y);
+        const SeriesData appended = AppendedInPieces(rng, x, y);
+        for (size_t v = 0; v < std::size(views); ++v) {
+            const View& view = views[v];
+            for (const bool clip : {false, true}) {
+                // Markers in every other drawing: they hide the line's end, which must show too.
+                const bool markers = (v + (clip ? 1 : 0)) % 2 == 1;
+                SCOPED_TRACE(std::string(c.name) + ", " + view.name + (clip ? ", clipped" : "") +
+                             (markers ? ", markers" : ""));
+                GBox box;
+                box.m_roundScales = 0;
+                box.SetWorld(view.xMin, view.yMin, view.xMax, view.yMax);
+                box.SetScreenPercent(10, 10, 90, 90);
+                box.Layout(RECT{0, 0, 320, 240});
+                // The one-pixel pen the index draws, and the pens that walk the points, passing
+                // over the index's blocks that show nothing.
+                for (const auto& [pen, width] :
+                     {std::pair{PS_SOLID, 1}, std::pair{PS_SOLID, 3}, std::pair{PS_DASH, 1}}) {
+                    SCOPED_TRACE("pen " + std::to_string(pen) + " " + std::to_string(width));
+                    SeriesStyle style = SeriesStyle::Line(RGB(0, 0, 200), width, pen);
+                    if (markers) style = style.WithMarkers(1, RGB(160, 0, 0));
+                    style.clip = clip;
+                    const Drawn expected = DrawOnImage(320, 240, box, [&](HDC hdc, GBox& b) {
+                        PlotPerPoint(hdc, b, x, y, style);
+                    });
+                    for (const SeriesData* data : {&assigned, &appended}) {
+                        const Drawn actual = DrawOnImage(320, 240, box, [&](HDC hdc, GBox& b) {
+                            PlotSeries(hdc, b, *data, style);
+                        });
+                        ASSERT_EQ(FirstDifference(actual.pixels, expected.pixels, 320), "");
+                        ASSERT_EQ(actual.pen, expected.pen);
+                        ASSERT_EQ(actual.position, expected.position);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Series of whole blocks of the index (64 points each) that the index draws from their bounds,
+// against the per-point calls, clipped at the frame of a box over 0..1 by 0..1 in 100 x 100.
+TEST(PlotSeries, BlocksDrawnFromTheirBoundsAsThePerPointCalls) {
+    struct Block {
+        double x0, y0, x1, y1;  // the block's points run from (x0, y0) to (x1, y1)
+    };
+    struct Case {
+        const char* name;
+        std::vector<Block> blocks;
+    };
+    const Case cases[] = {
+        // A column; a block that goes on up that column, far outside the frame, and then far
+        // to the left; and the column again: the line back crosses the frame, and the column
+        // between the two stays empty.
+        {"ColumnOutAndBack", {{0.5, 0.2, 0.5, 0.3}, {0.5, 5.0, -10.0, 5.0}, {0.5, 0.8, 0.5, 0.9}}},
+        // A row, then a column from its last pixel, then the row again: two spans that meet.
+        {"RowColumnRow", {{0.2, 0.5, 0.4, 0.5}, {0.4, 0.5, 0.4, 0.8}, {0.4, 0.8, 0.7, 0.8}}},
+        // A column that ends on its lowest pixel, reached there only: the line leaves it out.
+        {"ColumnEndsOnItsEdge", {{0.3, 0.6, 0.3, 0.9}, {0.3, 0.9, 0.3, 0.1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> x, y;
+        for (const Block& b : c.blocks) {
+            for (int i = 0; i < 64; ++i) {
+                x.push_back(b.x0 + (b.x1 - b.x0) * i / 63.0);
+                y.push_back(b.y0 + (b.y1 - b.y0) * i / 63.0);
+            }
+        }
+        GBox box;
+        box.m_roundScales = 0;
+        box.SetWorld(0.0, 0.0, 1.0, 1.0);
+        box.SetScreenPercent(10, 10, 90, 90);
+        box.Layout(RECT{0, 0, 100, 100});
+        const SeriesStyle style = SeriesStyle().Clipped();
+        const SeriesData data(x, y);
+        const Drawn expected = DrawOnImage(
+            100, 100, box, [&](HDC hdc, GBox& b) { PlotPerPoint(hdc, b, x, y, style); });
+        const Drawn actual =
+            DrawOnImage(100, 100, box, [&](HDC hdc, GBox& b) { PlotSeries(hdc, b, data, style); });
+        EXPECT_EQ(FirstDifference(actual.pixels, expected.pixels, 100), "");
+        EXPECT_EQ(actual.pen, expected.pen);
+        EXPECT_EQ(actual.position, expected.position);
     }
 }
 
