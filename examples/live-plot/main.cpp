@@ -7,8 +7,10 @@
 // (P = 1e8 shows a long series taking new data). scripts/test runs it briefly, offscreen.
 //
 // The view follows the newest ten seconds (setFollow) until you zoom or pan (wheel, drag,
-// keys); a double click or Home follows the stream again. A program of its own, built against
-// the installed KorrinGBox package.
+// keys); a double click or Home follows the stream again. The line is one pixel wide, which the
+// widget draws through the series' index: the whole of a 1e8-point history in view costs about
+// what its pixels cost (a wider pen walks every point in view). A program of its own, built
+// against the installed KorrinGBox package.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
         y.push_back(Sample(t.back()));
     }
     const GBoxWidget::SeriesId series =
-        plot.addSeries(QStringLiteral("sine"), t, y, GBoxWidget::lineStyle(QColor(0, 0, 200), 2));
+        plot.addSeries(QStringLiteral("sine"), t, y, GBoxWidget::lineStyle(QColor(0, 0, 200)));
     t = {};
     y = {};
     plot.setFollow(kShown);
