@@ -291,14 +291,39 @@ void RasterPenLine(const PixelBuffer& buffer, POINT from, POINT to, const PenPix
     }
 }
 
+PenRectangle LayOutPenRectangle(const RECT& asCalled, int style, int width) {
+    PenRectangle p{};
+    p.left = std::min(asCalled.left, asCalled.right);
+    p.right = std::max(asCalled.left, asCalled.right);
+    p.top = std::min(asCalled.top, asCalled.bottom);
+    p.bottom = std::max(asCalled.top, asCalled.bottom);
+    p.empty = p.left == p.right || p.top == p.bottom;
+    if (style == PS_NULL) {
+        p.fillLeft = p.left;
+        p.fillTop = p.top;
+        p.fillRight = p.right - 1;
+        p.fillBottom = p.bottom - 1;
+        return p;
+    }
+    if (width > 1 && style == PS_INSIDEFRAME) {
+        p.left += width / 2;
+        p.top += width / 2;
+        p.right -= (width - 1) / 2;
+        p.bottom -= (width - 1) / 2;
+    }
+    p.fillLeft = p.left + 1;
+    p.fillTop = p.top + 1;
+    p.fillRight = p.right - 1;
+    p.fillBottom = p.bottom - 1;
+    return p;
+}
+
 void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled, const PenPixels& pen,
                         bool hasBrush, uint32_t brush) {
     if (buffer.bits == nullptr) return;
-    int64_t l = std::min(asCalled.left, asCalled.right);
-    int64_t r = std::max(asCalled.left, asCalled.right);
-    int64_t t = std::min(asCalled.top, asCalled.bottom);
-    int64_t b = std::max(asCalled.top, asCalled.bottom);
-    if (l == r || t == b) return;
+    const PenRectangle g = LayOutPenRectangle(asCalled, pen.style, pen.width);
+    if (g.empty) return;
+    const int64_t l = g.left, t = g.top, r = g.right, b = g.bottom;
     const auto fill = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
         left = std::max<int64_t>(left, buffer.left);
         top = std::max<int64_t>(top, buffer.top);
@@ -310,19 +335,9 @@ void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled, const P
                      static_cast<LONG>(bottom)},
                 brush);
     };
-    if (pen.style == PS_NULL) {
-        if (hasBrush) fill(l, t, r - 1, b - 1);
-        return;
-    }
-    const bool wide = pen.width > 1;
-    if (wide && pen.style == PS_INSIDEFRAME) {
-        l += pen.width / 2;
-        t += pen.width / 2;
-        r -= (pen.width - 1) / 2;
-        b -= (pen.width - 1) / 2;
-    }
-    if (hasBrush) fill(l + 1, t + 1, r - 1, b - 1);
-    if (wide) {
+    if (hasBrush) fill(g.fillLeft, g.fillTop, g.fillRight, g.fillBottom);
+    if (pen.style == PS_NULL) return;
+    if (pen.width > 1) {
         const Vertex corner[4] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}};
         for (int k = 0; k < 4; ++k) {
             RasterWideLine(buffer, corner[k], corner[(k + 1) % 4], pen.width, pen.value);

@@ -66,6 +66,18 @@ struct PenPixels {
 KORRIN_GDI_EXPORT void RasterPenLine(const PixelBuffer& buffer, POINT from, POINT to,
                                      const PenPixels& pen, int64_t firstStep = 0);
 
+// Where a rectangle's brush and outline go, by the rules above, for a pen of the style and
+// width: the corners sorted (empty when the rectangle has no width or no height); the box the
+// brush fills, its right and bottom edges excluded; and the corners the outline runs through,
+// (left, top) to (right - 1, bottom - 1), moved in for a wide PS_INSIDEFRAME pen. Every backend
+// that draws rectangles takes them from here.
+struct PenRectangle {
+    bool empty;
+    int64_t left, top, right, bottom;                  // the outline's
+    int64_t fillLeft, fillTop, fillRight, fillBottom;  // the brush's
+};
+KORRIN_GDI_EXPORT PenRectangle LayOutPenRectangle(const RECT& asCalled, int style, int width);
+
 // The rectangle as called, corners in any order, in the pen and the brush (hasBrush false: the
 // null brush, the inside left as it is).
 KORRIN_GDI_EXPORT void RasterPenRectangle(const PixelBuffer& buffer, const RECT& asCalled,

@@ -12,7 +12,7 @@
 // ASCII range 0x20..0x7E is \xHH with two upper-case hex digits. A wide-character text
 // (TextOutW) is written in UTF-8, with the same escapes for \" and \\ and \xHH for the control
 // characters U+0000..U+001F and U+007F, and \uHHHH (four upper-case hex digits) for a code
-// unit that is half of no surrogate pair: "Δt = 5 µs" stays as it is.
+// unit that is half of no surrogate pair: a Greek delta or a micro sign stays as it is.
 // trace_replay.h reads traces back and replays them.
 
 #include <string>

@@ -320,25 +320,14 @@ void QtSurface::OnRectangle(const RECT& asCalled) {
     p.FillGathered();
     const LogicalPen& pen = CurrentPen();
     const LogicalBrush& brush = CurrentBrush();
-    int64_t l = std::min(asCalled.left, asCalled.right);
-    int64_t r = std::max(asCalled.left, asCalled.right);
-    int64_t t = std::min(asCalled.top, asCalled.bottom);
-    int64_t b = std::max(asCalled.top, asCalled.bottom);
-    if (l == r || t == b) return;
-    const bool hasBrush = brush.style != BS_NULL;
-    if (pen.style == PS_NULL) {
-        if (hasBrush) p.FillClipped(l, t, r - 1, b - 1, ToQColor(brush.color));
-        return;
+    const PenRectangle g = LayOutPenRectangle(asCalled, pen.style, pen.width);
+    if (g.empty) return;
+    const int64_t l = g.left, t = g.top, r = g.right, b = g.bottom;
+    if (brush.style != BS_NULL) {
+        p.FillClipped(g.fillLeft, g.fillTop, g.fillRight, g.fillBottom, ToQColor(brush.color));
     }
-    const bool wide = pen.width > 1;
-    if (wide && pen.style == PS_INSIDEFRAME) {
-        l += pen.width / 2;
-        t += pen.width / 2;
-        r -= (pen.width - 1) / 2;
-        b -= (pen.width - 1) / 2;
-    }
-    if (hasBrush) p.FillClipped(l + 1, t + 1, r - 1, b - 1, ToQColor(brush.color));
-    if (wide) {
+    if (pen.style == PS_NULL) return;
+    if (pen.width > 1) {
         const double o = pen.width % 2 == 1 ? 0.5 : 0.0;
         const auto d = [o](int64_t v) { return static_cast<double>(v) + o; };
         const double corner[5][2] = {

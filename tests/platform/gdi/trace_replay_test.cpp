@@ -36,7 +36,8 @@ TEST(Trace, ReplayRecordsTheSameTrace) {
     trace.Replay(surface.hdc());
     EXPECT_EQ(surface.trace(), text);
     EXPECT_EQ(trace.calls()[4].text, "a\"b\\c\n\xE9");
-    // "Δt = 5 µs", U+1D11E as a surrogate pair, a quote, a tab and two lone surrogates.
+    // A Greek delta and a micro sign, U+1D11E as a surrogate pair, a quote, a tab and two lone
+    // surrogates.
     EXPECT_EQ(trace.calls()[10].wide, u"\u0394t = 5 \u00B5s \U0001D11E\" \t \xD800 \xDC01");
 }
 
