@@ -61,6 +61,25 @@ struct KORRIN_QT_NO_EXPORT QtSurface::Painting {
     const SizedFont* textFont = nullptr;                   // every other route
     bool textFontMade = false;
 
+    // The row scale of the image the rasteriser draws on: its device pixel ratio, or 1.
+    qreal RowScale() const { return onRaster ? onRaster->RowScale() : 1.0; }
+    // The rasteriser's font for the surface's font, made at the first text after a selection;
+    // null on vector devices and where the font files are missing.
+    const SizedFont* TextFont(const LogicalFont& selected) {
+        if (!textFontMade && route != Route::kVector) {
+            textFontMade = true;
+            textFont = TextFontFor(selected, RowScale());
+        }
+        return textFont;
+    }
+    // After the font changed (a selection, or a saved state put back): both fonts made anew by
+    // the next text.
+    void ForgetFonts() {
+        font.reset();
+        textFont = nullptr;
+        textFontMade = false;
+    }
+
     void FillBox(const RECT& box, const QColor& color) {
         painter.fillRect(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top),
                          color);
@@ -402,11 +421,7 @@ void QtSurface::DrawText(int x, int y, std::u16string_view text) {
     Painting& p = *m_painting;
     if (!p.active) return;
     p.FillGathered();
-    if (!p.textFontMade && p.route != Painting::Route::kVector) {
-        p.textFontMade = true;
-        const qreal scale = p.onRaster ? p.onRaster->RowScale() : 1.0;
-        p.textFont = TextFontFor(CurrentFont(), scale);
-    }
+    p.TextFont(CurrentFont());
     // Without the font files Qt draws the text in a substitute face, and without a
     // QGuiApplication not at all: lines and pixels still are.
     if (p.textFont == nullptr) {
@@ -462,14 +477,10 @@ SIZE QtSurface::OnTextExtentW(std::u16string_view text) { return TextExtent(text
 SIZE QtSurface::TextExtent(std::u16string_view text) {
     Painting& p = *m_painting;
     if (!p.active) return Surface::OnTextExtentW(text);
-    if (!p.textFontMade && p.route != Painting::Route::kVector) {
-        p.textFontMade = true;
-        const qreal scale = p.onRaster ? p.onRaster->RowScale() : 1.0;
-        p.textFont = TextFontFor(CurrentFont(), scale);
-    }
+    p.TextFont(CurrentFont());
     if (p.textFont != nullptr) {
         // At a device pixel ratio the rasteriser's font is the image's: back in device pixels.
-        const qreal scale = p.onRaster ? p.onRaster->RowScale() : 1.0;
+        const qreal scale = p.RowScale();
         return SIZE{static_cast<LONG>(
                         std::lround(static_cast<double>(p.textFont->CellWidth(text)) / scale)),
                     static_cast<LONG>(std::lround(p.textFont->CellHeight() / scale))};
@@ -541,15 +552,12 @@ void QtSurface::DrawQtText(int x, int y, std::u16string_view text) {
     LeaveWideVectorState();
 }
 
-void QtSurface::OnSelectFont(const LogicalFont&) {
-    m_painting->font.reset();  // both made from CurrentFont() by the next text
-    m_painting->textFontMade = false;
-}
+void QtSurface::OnSelectFont(const LogicalFont&) { m_painting->ForgetFonts(); }
 
 void QtSurface::OnIntersectClipRect(const RECT&) { ApplyClip(); }
 
 void QtSurface::OnRestoreDC(int) {
-    m_painting->font.reset();  // the font put back, made by the next text
+    m_painting->ForgetFonts();  // the font put back, made by the next text
     ApplyClip();
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/font.h"
@@ -346,6 +347,41 @@ TEST(QtSurface, TextCellsHaveTheFontsHeightAndTurnAboutTheReferencePoint) {
         EXPECT_EQ(image.pixel(cell.topLeft()), 0xFFFFFFFFu);
         EXPECT_EQ(image.pixel(cell.bottomRight()), 0xFFFFFFFFu);
     }
+}
+
+// A font put back by RestoreDC is the one the next text is drawn and measured in, as if it had
+// been selected again.
+TEST(QtSurface, RestoreDCPutsTheTextFontBack) {
+    CFont large, small;
+    for (const auto& [font, height] : {std::pair{&large, 30}, std::pair{&small, 12}}) {
+        font->CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_ROMAN,
+                         "Times New Roman");
+    }
+    const auto draw = [&](bool restore, SIZE* extent) {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(kGrey);
+        QtSurface surface(&image);
+        HDC dc = surface.hdc();
+        SelectFont(dc, &large);
+        if (restore) SaveDC(dc);
+        SelectFont(dc, &small);
+        TextOutA(dc, 10, 70, "small", 5);
+        if (restore) {
+            RestoreDC(dc, -1);
+        } else {
+            SelectFont(dc, &large);
+        }
+        GetTextExtentPoint32A(dc, "Hello", 5, extent);
+        TextOutA(dc, 10, 10, "Hello", 5);
+        return image;
+    };
+    SIZE restored{}, selected{};
+    const QImage afterRestore = draw(true, &restored);
+    const QImage afterSelect = draw(false, &selected);
+    EXPECT_EQ(restored.cx, selected.cx);
+    EXPECT_EQ(restored.cy, selected.cy);
+    EXPECT_TRUE(afterRestore == afterSelect);
 }
 
 // A text drawn inside a rectangle lies over the rectangle's white inside, not under it.
