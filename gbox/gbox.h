@@ -178,7 +178,9 @@ public:
     AxisTicks XTicks(HDC hdc) const;
     AxisTicks YTicks(HDC hdc) const;
     // Lines across the frame's inside at the major round ticks, in the surface's pen, leaving
-    // the frame's own edges alone: a grid, drawn after the frame and before the data.
+    // the frame's own edges alone: a grid, drawn after the frame and before the data. The ticks
+    // are chosen by their labels' extents in the surface's font, as DrawFrame's are: with the
+    // font the frame was drawn in selected, the lines fall on the labelled ticks.
     void DrawGrid(HDC hdc) const;
 
     // --- Plotting primitives and annotations ----------------------------------------------

@@ -430,13 +430,14 @@ void GBoxWidget::Paint(HDC hdc, GBox& box, QSize size) const {
         BoxFontSelection fonts(hdc);
         fonts.Select(kFrameFont);
         box.DrawFrame(hdc);
-    }
-    if (m_grid) {
-        CPen light;
-        light.CreatePen(PS_SOLID, 1, RGB(224, 224, 224));
-        const CPen* previous = SelectPen(hdc, &light);
-        box.DrawGrid(hdc);
-        SelectPen(hdc, previous);
+        // In the frame's font, which chose the labelled ticks the grid's lines go through.
+        if (m_grid) {
+            CPen light;
+            light.CreatePen(PS_SOLID, 1, RGB(224, 224, 224));
+            const CPen* previous = SelectPen(hdc, &light);
+            box.DrawGrid(hdc);
+            SelectPen(hdc, previous);
+        }
     }
     std::vector<LegendEntry> legend;
     for (const Series& s : m_series) {

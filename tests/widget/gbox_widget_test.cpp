@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <limits>
@@ -353,12 +354,12 @@ QImage ByHand(const GBox& source, QSize size, const std::vector<std::vector<doub
             BoxFontSelection fonts(dc);
             fonts.Select(kFrameFont);
             box.DrawFrame(dc);
+            CPen light;
+            light.CreatePen(PS_SOLID, 1, RGB(224, 224, 224));
+            const CPen* previous = SelectPen(dc, &light);
+            box.DrawGrid(dc);
+            SelectPen(dc, previous);
         }
-        CPen light;
-        light.CreatePen(PS_SOLID, 1, RGB(224, 224, 224));
-        const CPen* previous = SelectPen(dc, &light);
-        box.DrawGrid(dc);
-        SelectPen(dc, previous);
         for (size_t s = 0; s < styles.size(); ++s) {
             PlotSeries(dc, box, data[2 * s], data[2 * s + 1], styles[s].Clipped());
         }
@@ -527,6 +528,65 @@ TEST_F(GBoxWidgetTest, NoTextIsCutAtTheEdges) {
         }
         for (int py = 0; py < size.height(); ++py) {
             EXPECT_TRUE(white(0, py) && white(size.width() - 1, py)) << "row " << py;
+        }
+    }
+}
+
+// The grid's lines go through the labelled ticks: those the frame chose with its labels in
+// the frame's font, whatever font the surface holds otherwise.
+TEST(GBoxWidgetGrid, LinesFallOnTheLabelledTicks) {
+    // Records the labelled ticks' pixels of the box as painted, in the frame's font.
+    class Recorder : public GBoxWidget {
+    public:
+        mutable std::vector<int32_t> columns, rows;
+        mutable RECT frame{};
+
+    protected:
+        void paintOverlay(HDC hdc, GBox& box) const override {
+            BoxFontSelection fonts(hdc);
+            fonts.Select(kFrameFont);
+            columns.clear();
+            rows.clear();
+            for (const double x : box.XTicks(hdc).majors) columns.push_back(box.XAxis().Pixel(x));
+            for (const double y : box.YTicks(hdc).majors) rows.push_back(box.YAxis().Pixel(y));
+            frame = box.GetPixelRect();
+        }
+    };
+    const QRectF worlds[] = {QRectF(1e6, 0, 1.5e6, 1), QRectF(0, -3e-5, 1e-5, 7e-5),
+                             QRectF(-0.5, -1, 1.5, 2)};
+    for (const QRectF& world : worlds) {
+        Recorder widget;
+        widget.setWorld(world);
+        for (int width = 120; width <= 700; width += 9) {
+            const QSize size(width, width * 3 / 4);
+            SCOPED_TRACE(std::to_string(width) + " wide, world from " + std::to_string(world.x()));
+            const QImage image = widget.toImage(size).convertToFormat(QImage::Format_RGB32);
+            const RECT f = widget.frame;
+            const int32_t left = std::min(f.left, f.right), right = std::max(f.left, f.right);
+            const int32_t top = std::min(f.top, f.bottom), bottom = std::max(f.top, f.bottom);
+            const auto grey = [&](int32_t x, int32_t y) {
+                return image.pixel(x, y) == 0xFFE0E0E0u;
+            };
+            // A column of the grid is grey on two rows running; a row of it on two columns.
+            std::vector<int32_t> gridColumns, gridRows;
+            const int32_t midRow = (top + bottom) / 2, midColumn = (left + right) / 2;
+            for (int32_t x = left + 1; x < right - 1; ++x) {
+                if (grey(x, midRow) && grey(x, midRow + 1)) gridColumns.push_back(x);
+            }
+            for (int32_t y = top + 1; y < bottom - 1; ++y) {
+                if (grey(midColumn, y) && grey(midColumn + 1, y)) gridRows.push_back(y);
+            }
+            std::vector<int32_t> labelledColumns, labelledRows;
+            for (const int32_t c : widget.columns) {
+                if (c > left && c < right - 1) labelledColumns.push_back(c);
+            }
+            for (const int32_t r : widget.rows) {
+                if (r > top && r < bottom - 1) labelledRows.push_back(r);
+            }
+            std::sort(labelledColumns.begin(), labelledColumns.end());
+            std::sort(labelledRows.begin(), labelledRows.end());
+            EXPECT_EQ(gridColumns, labelledColumns);
+            EXPECT_EQ(gridRows, labelledRows);
         }
     }
 }
