@@ -98,7 +98,7 @@ GBoxWidget::GBoxWidget(QWidget* parent)
 GBoxWidget::~GBoxWidget() = default;
 
 GBox& GBoxWidget::box() {
-    m_painted = false;  // the program may change what the layout depends on
+    m_laidOut = false;  // the program may change what the layout depends on
     return m_box;
 }
 const GBox& GBoxWidget::box() const { return m_box; }
@@ -165,11 +165,15 @@ void GBoxWidget::clearSeries() {
     DataChanged();
 }
 
+void GBoxWidget::ForgetNearest() {
+    if (m_nearest.id < 0) return;
+    m_nearest = Nearest{};
+    emit nearestPointChanged(-1, -1, kNaN, kNaN);
+    update();
+}
+
 void GBoxWidget::DataChanged() {
-    if (m_nearest.id >= 0) {
-        m_nearest = Nearest{};
-        emit nearestPointChanged(-1, -1, kNaN, kNaN);
-    }
+    ForgetNearest();
     if (isFollowing()) {
         Prepare();
         Show(FollowWindow());
@@ -288,7 +292,7 @@ void GBoxWidget::setAxisTitles(const QString& x, const QString& y) {
 
 void GBoxWidget::setAxisScales(AxisScale x, AxisScale y) {
     m_box.SetAxisScales(x, y);
-    m_painted = false;
+    m_laidOut = false;
     Prepare();
     WorldWindow window = GetWindow(m_box);
     // A window the new scales cannot show: a decade to start with, until there is data.
@@ -339,11 +343,7 @@ void GBoxWidget::setSeriesClipping(bool clip) {
 
 void GBoxWidget::setNearestPointTracking(bool on) {
     m_tracking = on;
-    if (!on && m_nearest.id >= 0) {
-        m_nearest = Nearest{};
-        emit nearestPointChanged(-1, -1, kNaN, kNaN);
-        update();
-    }
+    if (!on) ForgetNearest();
 }
 
 void GBoxWidget::setFrameLayout(FrameLayout layout) {
@@ -352,7 +352,7 @@ void GBoxWidget::setFrameLayout(FrameLayout layout) {
 }
 
 void GBoxWidget::Relayout() {
-    m_painted = false;
+    m_laidOut = false;
     update();
 }
 
@@ -373,8 +373,14 @@ void GBoxWidget::Prepare() {
     }
     // Events convert through the layout the screen shows; without one for this size and
     // window, through one made now.
-    if (m_painted && m_paintedSize == size() && m_paintedWindow == now) return;
+    if (m_laidOut && m_laidOutSize == size() && m_laidOutWindow == now) return;
     LayOut();
+}
+
+void GBoxWidget::LaidOut() {
+    m_laidOut = true;
+    m_laidOutSize = size();
+    m_laidOutWindow = GetWindow(m_box);
 }
 
 void GBoxWidget::LayOut() {
@@ -382,12 +388,13 @@ void GBoxWidget::LayOut() {
     // device pixel ratio of 1 lays it out.
     QImage probe(1, 1, QImage::Format_RGB32);
     QtSurface surface(&probe);
-    LayOutOn(surface.hdc(), m_box, size());
+    LayOutOn(surface.hdc(), m_box, size(), Texts());
+    LaidOut();
 }
 
-void GBoxWidget::LayOutOn(HDC hdc, GBox& box, QSize size) const {
+void GBoxWidget::LayOutOn(HDC hdc, GBox& box, QSize size, const PlotTexts& texts) const {
     if (m_frameLayout == FrameLayout::kFromTexts) {
-        LayOutPlot(hdc, box, SIZE{size.width(), size.height()}, Texts());
+        LayOutPlot(hdc, box, SIZE{size.width(), size.height()}, texts);
     } else {
         box.Layout(RECT{0, 0, size.width(), size.height()});
     }
@@ -425,7 +432,7 @@ void GBoxWidget::Paint(HDC hdc, GBox& box, QSize size) const {
     SetPixelBlock(hdc, 0, 0, size.width() - 1, size.height() - 1, RGB(255, 255, 255));
     const PlotTexts texts = Texts();
     const SIZE client{size.width(), size.height()};
-    LayOutOn(hdc, box, size);
+    LayOutOn(hdc, box, size, texts);
     {
         BoxFontSelection fonts(hdc);
         fonts.Select(kFrameFont);
@@ -496,13 +503,11 @@ void GBoxWidget::paintEvent(QPaintEvent*) {
     QtSurface surface(this);
     Paint(surface.hdc(), m_box, size());
     if (m_nearest.id >= 0) PaintCrosshair(surface.hdc());
-    m_painted = true;
-    m_paintedSize = size();
-    m_paintedWindow = GetWindow(m_box);
+    LaidOut();
 }
 
 void GBoxWidget::resizeEvent(QResizeEvent* event) {
-    m_painted = false;
+    m_laidOut = false;
     QWidget::resizeEvent(event);
 }
 
@@ -675,6 +680,7 @@ void GBoxWidget::Hover(QPoint at) {
     // The nearest point in pixels, among the points inside the window, found through each
     // series' index; of points equally near, the first series' and then the first point.
     Nearest nearest;
+    const Series* nearestSeries = nullptr;
     double best = std::numeric_limits<double>::infinity();
     if (inside) {
         for (const Series& s : m_series) {
@@ -683,17 +689,15 @@ void GBoxWidget::Hover(QPoint at) {
             if (!found) continue;
             best = found->distance2;
             nearest = Nearest{s.id, static_cast<qint64>(found->index)};
+            nearestSeries = &s;
         }
     }
     if (nearest == m_nearest) return;
     m_nearest = nearest;
-    if (nearest.id >= 0) {
-        const Series* s = nullptr;
-        for (const Series& candidate : m_series) {
-            if (candidate.id == nearest.id) s = &candidate;
-        }
+    if (nearestSeries != nullptr) {
         const size_t i = static_cast<size_t>(nearest.index);
-        emit nearestPointChanged(nearest.id, nearest.index, s->data.X()[i], s->data.Y()[i]);
+        emit nearestPointChanged(nearest.id, nearest.index, nearestSeries->data.X()[i],
+                                 nearestSeries->data.Y()[i]);
     } else {
         emit nearestPointChanged(-1, -1, kNaN, kNaN);
     }
@@ -701,11 +705,7 @@ void GBoxWidget::Hover(QPoint at) {
 }
 
 void GBoxWidget::leaveEvent(QEvent* event) {
-    if (m_nearest.id >= 0) {
-        m_nearest = Nearest{};
-        emit nearestPointChanged(-1, -1, kNaN, kNaN);
-        update();
-    }
+    ForgetNearest();
     QWidget::leaveEvent(event);
 }
 

@@ -282,7 +282,9 @@ private:
     // The box laid out in the widget's size (its frame layout), on a surface of that size or
     // measured on an image when none is given.
     void LayOut();
-    void LayOutOn(HDC hdc, GBox& box, QSize size) const;
+    void LayOutOn(HDC hdc, GBox& box, QSize size, const PlotTexts& texts) const;
+    // Records that the box holds the layout for the widget's size and the box's window.
+    void LaidOut();
     // The picture of the box and the series on a surface of that size, the box laid out in it.
     void Paint(HDC hdc, GBox& box, QSize size) const;
     // The crosshair through the nearest point, on screen.
@@ -305,6 +307,8 @@ private:
     WorldWindow FollowWindow() const;
     // After a change of the data: following, and the nearest point forgotten.
     void DataChanged();
+    // No nearest point any more: the signal, and the crosshair taken away.
+    void ForgetNearest();
     Series* Find(SeriesId id, const char* what);
     void Hover(QPoint at);
     void OpenContextMenu(QPoint at);
@@ -326,10 +330,11 @@ private:
     qint64 m_lastWheel = -1;             // ms of the last wheel zoom remembered, or -1
     double m_followSpan = 0;
     bool m_following = true;
-    // The layout the last paint on screen made, for the size and window it made it for.
-    bool m_painted = false;
-    QSize m_paintedSize;
-    WorldWindow m_paintedWindow;
+    // The layout the box holds (the last paint's on screen, or one made for an event), for the
+    // size and window it was made for.
+    bool m_laidOut = false;
+    QSize m_laidOutSize;
+    WorldWindow m_laidOutWindow;
     Nearest m_nearest;
     std::unique_ptr<Drag> m_drag;
     QRubberBand* m_band = nullptr;
