@@ -42,6 +42,7 @@ struct AxisMap {
     [[gnu::always_inline]] int32_t RoundedPixelOfAxis(double u) const {
         return RoundToPixel(PixelOfAxis(u));
     }
+    [[gnu::always_inline]] double UnroundedPixel(double v) const { return PixelOfAxis(ToAxis(v)); }
     [[gnu::always_inline]] int32_t Pixel(double v) const { return RoundedPixelOfAxis(ToAxis(v)); }
 
     // The world value of a pixel, (p + offset) / scale put back from the axis's scale: no

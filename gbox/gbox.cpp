@@ -141,18 +141,12 @@ void GBox::Layout(RECT client) {
     const int32_t pxRight = RoundToPixel(m_rightPct * wp);
     const int32_t pxTop = RoundToPixel(m_topPct * hp);
     const int32_t pxBottom = RoundToPixel(m_bottomPct * hp);
-
-    const AxisMap x = AxisMap::Fit(pxLeft, pxRight, m_xMin, m_xMax, m_xAxisScale);
-    // y: the bottom edge takes yMin and the top edge yMax, so the scale comes out negative.
-    const AxisMap y = AxisMap::Fit(pxBottom, pxTop, m_yMin, m_yMax, m_yAxisScale);
-    m_xScale = x.scale;
-    m_xOffset = x.offset;
-    m_yScale = y.scale;
-    m_yOffset = y.offset;
+    LayoutFrame(RECT{pxLeft, pxTop, pxRight, pxBottom});
 }
 
 void GBox::LayoutFrame(RECT frame) {
     const AxisMap x = AxisMap::Fit(frame.left, frame.right, m_xMin, m_xMax, m_xAxisScale);
+    // y: the bottom edge takes yMin and the top edge yMax, so the scale comes out negative.
     const AxisMap y = AxisMap::Fit(frame.bottom, frame.top, m_yMin, m_yMax, m_yAxisScale);
     m_xScale = x.scale;
     m_xOffset = x.offset;

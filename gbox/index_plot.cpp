@@ -408,9 +408,9 @@ void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& data, bool clip) {
     const IndexView v(hdc, view, data, clip);
     const size_t n = data.size();
     if (n == 0) return;
+    ColumnCover columns(hdc, v.clipBox);
     if (!clip) {
         // One polyline from the pen through the points inside the window.
-        ColumnCover columns(hdc, v.clipBox);
         const LastRun run = DrawPolyline(hdc, v, columns, PackedPixel(box.GetPenPos()), 1, n);
         columns.Finish();
         if (run.found) {
@@ -421,7 +421,6 @@ void PlotIndexedLine(HDC hdc, GBox& box, const SeriesData& data, bool clip) {
         return;
     }
     // A polyline for every stretch of points that can be mapped, each started by MoveToWorld.
-    ColumnCover columns(hdc, v.clipBox);
     bool lineCalled = false;
     uint64_t lastLine = 0;
     size_t start = 0;

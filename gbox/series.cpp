@@ -186,7 +186,8 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
     // be mapped leaves the line broken from the start.
     uint64_t pen = PackedPixel(box.GetPenPos());
     bool penDotted = !dots;
-    bool broken = line && clip && (mapper.Classify(x[0], y[0], pixel) & PointMapper::kOnLine) == 0;
+    const int firstKind = mapper.Classify(x[0], y[0], pixel);
+    bool broken = line && clip && (firstKind & PointMapper::kOnLine) == 0;
     // Where the calls would leave the surface's current position: each LineToWorld, drawn or
     // left out, takes it to the pen.
     bool lineCalled = false;
@@ -206,7 +207,7 @@ void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const d
         lastMarker = pixel;
         markerAt.push_back(k);
     };
-    mark(0, mapper.Classify(x[0], y[0], pixel));
+    mark(0, firstKind);
 
     constexpr size_t kBlock = 1024;
     constexpr size_t kMove = size_t{1} << (sizeof(size_t) * 8 - 1);  // a MoveToWorld, not a line

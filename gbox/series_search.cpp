@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "gbox/index_walk.h"
 #include "gbox/series_index.h"
 
 namespace {
@@ -31,27 +32,22 @@ public:
     }
 
     std::optional<NearestPoint> Run() {
-        if (m_index.Levels() > 0) Visit(m_index.Levels() - 1, 0);
+        // The blocks in the series' order, each opened only while it may hold a point nearer
+        // than the nearest found: of equally near points the first stays.
+        WalkIndex<false>(
+            m_index, 0, m_index.size(),
+            [&](const SeriesBounds& b, size_t, size_t) {
+                return MayHold(b) ? IndexVisit::kOpen : IndexVisit::kTaken;
+            },
+            [&](size_t first, size_t end) {
+                for (size_t k = first; k < end; ++k) Consider(k);
+                return false;
+            });
         if (!m_found) return std::nullopt;
         return NearestPoint{m_at, m_best};
     }
 
 private:
-    // The block, its children in the series' order: a child is opened only while it may hold a
-    // point nearer than the nearest found, so of equally near points the first stays.
-    void Visit(int level, size_t i) {
-        if (!MayHold(m_index.Block(level, i))) return;
-        const size_t points = SeriesIndex::PointsPerBlock(level);
-        if (level == 0) {
-            const size_t end = std::min(m_index.size(), (i + 1) * points);
-            for (size_t k = i * points; k < end; ++k) Consider(k);
-            return;
-        }
-        const size_t first = i * SeriesIndex::kFanOut;
-        const size_t last = std::min(m_index.Blocks(level - 1), first + SeriesIndex::kFanOut);
-        for (size_t c = first; c < last; ++c) Visit(level - 1, c);
-    }
-
     // Whether the block's bounds, cut to the window, come nearer than the nearest point found.
     bool MayHold(const SeriesBounds& b) const {
         const double xLo = std::max(b.xMin, m_xMin), xHi = std::min(b.xMax, m_xMax);
@@ -63,15 +59,15 @@ private:
 
     // How far the pixels of lo..hi on the axis lie from p.
     static double Gap(const AxisMap& axis, double lo, double hi, double p) {
-        const double a = axis.PixelOfAxis(axis.ToAxis(lo)), b = axis.PixelOfAxis(axis.ToAxis(hi));
+        const double a = axis.UnroundedPixel(lo), b = axis.UnroundedPixel(hi);
         return std::max({0.0, std::min(a, b) - p, p - std::max(a, b)});
     }
 
     void Consider(size_t k) {
         const double x = m_x[k], y = m_y[k];
         if (!m_box.InWorld(x, y)) return;
-        const double dx = m_xAxis.PixelOfAxis(m_xAxis.ToAxis(x)) - m_px;
-        const double dy = m_yAxis.PixelOfAxis(m_yAxis.ToAxis(y)) - m_py;
+        const double dx = m_xAxis.UnroundedPixel(x) - m_px;
+        const double dy = m_yAxis.UnroundedPixel(y) - m_py;
         const double d = dx * dx + dy * dy;
         if (d < m_best) {
             m_best = d;
@@ -105,26 +101,24 @@ SeriesBounds ShowableBounds(const SeriesData& data, AxisScale xScale, AxisScale 
     const std::span<const double> x = data.X(), y = data.Y();
     SeriesBounds bounds = SeriesBounds::Empty();
     // From the top block down: a block of showable points whole, the others opened.
-    const auto visit = [&](const auto& self, int level, size_t i) -> void {
-        const SeriesBounds& b = index.Block(level, i);
-        if (!(b.xMin <= b.xMax)) return;  // no finite x at all
-        if (!b.nonFinite && Showable(b.xMin, b.xMax, xScale) && Showable(b.yMin, b.yMax, yScale)) {
-            bounds.Merge(b);
-            return;
-        }
-        if (level == 0) {
-            const size_t end = std::min(index.size(), (i + 1) * SeriesIndex::kLeafPoints);
-            for (size_t k = i * SeriesIndex::kLeafPoints; k < end; ++k) {
+    WalkIndex<false>(
+        index, 0, index.size(),
+        [&](const SeriesBounds& b, size_t, size_t) {
+            if (!(b.xMin <= b.xMax)) return IndexVisit::kTaken;  // no x but NaN
+            if (!b.nonFinite && Showable(b.xMin, b.xMax, xScale) &&
+                Showable(b.yMin, b.yMax, yScale)) {
+                bounds.Merge(b);
+                return IndexVisit::kTaken;
+            }
+            return IndexVisit::kOpen;
+        },
+        [&](size_t first, size_t end) {
+            for (size_t k = first; k < end; ++k) {
                 if (Showable(x[k], xScale) && Showable(y[k], yScale)) {
                     bounds.Merge(SeriesBounds{x[k], x[k], y[k], y[k], false});
                 }
             }
-            return;
-        }
-        const size_t first = i * SeriesIndex::kFanOut;
-        const size_t last = std::min(index.Blocks(level - 1), first + SeriesIndex::kFanOut);
-        for (size_t c = first; c < last; ++c) self(self, level - 1, c);
-    };
-    if (index.Levels() > 0) visit(visit, index.Levels() - 1, 0);
+            return false;
+        });
     return bounds;
 }

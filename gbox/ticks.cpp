@@ -20,8 +20,6 @@ bool Showable(const AxisMap& axis, double min, double max) {
     return axis.kind == AxisScale::kLinear || min > 0.0;
 }
 
-double PixelOf(const AxisMap& axis, double v) { return axis.PixelOfAxis(axis.ToAxis(v)); }
-
 // The multiples of step inside min..max, each index times step; empty when there are more than
 // kMostValues of them, or when their indices lie beyond 2^52, where neighbouring multiples are
 // no longer distinct doubles.
@@ -43,7 +41,8 @@ std::vector<double> Multiples(double min, double max, double step) {
 double LeastSpacing(const AxisMap& axis, const std::vector<double>& values) {
     double least = 1e300;
     for (size_t i = 1; i < values.size(); ++i) {
-        least = std::min(least, std::fabs(PixelOf(axis, values[i]) - PixelOf(axis, values[i - 1])));
+        least = std::min(
+            least, std::fabs(axis.UnroundedPixel(values[i]) - axis.UnroundedPixel(values[i - 1])));
     }
     return least;
 }
@@ -56,7 +55,8 @@ bool LabelsApart(const AxisMap& axis, const std::vector<double>& values,
     for (size_t i = 0; i < values.size(); ++i) {
         const int size = extent(labels[i]);
         if (i > 0) {
-            const double apart = std::fabs(PixelOf(axis, values[i]) - PixelOf(axis, values[i - 1]));
+            const double apart =
+                std::fabs(axis.UnroundedPixel(values[i]) - axis.UnroundedPixel(values[i - 1]));
             if (apart < (previous + size) / 2.0 + kGap) return false;
         }
         previous = size;
