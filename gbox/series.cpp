@@ -9,6 +9,7 @@
 
 #include "gbox/axis.h"
 #include "gbox/index_plot.h"
+#include "gbox/index_view.h"
 #include "gbox/point_mapper.h"
 #include "gbox/saturate.h"
 #include "gbox/series_index.h"
@@ -51,16 +52,12 @@ private:
 // so a dashed pen with clipping passes over nothing.
 class OutsideBlocks {
 public:
-    OutsideBlocks(HDC hdc, const GBox& box, const SeriesIndex& index, const SeriesStyle& style)
-        : m_index(index),
+    OutsideBlocks(HDC hdc, const GBox& box, const SeriesData& data, const SeriesStyle& style)
+        : m_view(hdc, box, data, style.clip),
+          m_index(data.Index()),
           m_clip(style.clip),
           m_line(style.line.shown && style.line.style != PS_NULL),
-          m_margin(std::max(style.line.width, 1) + 1),
-          m_xAxis(box.XAxis()),
-          m_yAxis(box.YAxis()) {
-        box.GetWorld(&m_xMin, &m_yMin, &m_xMax, &m_yMax);
-        if (GetClipBox(hdc, &m_clipBox) == FALSE) m_clipBox = RECT{0, 0, 0, 0};
-    }
+          m_margin(std::max(style.line.width, 1) + 1) {}
 
     // Whether the index lets the per-point path pass over points of this style on this box.
     static bool Apply(const GBox& box, const SeriesStyle& style) {
@@ -91,27 +88,22 @@ public:
 
 private:
     bool Passed(const SeriesBounds& b) const {
-        const bool noneInside =
-            b.xMax < m_xMin || b.xMin > m_xMax || b.yMax < m_yMin || b.yMin > m_yMax;
+        const bool noneInside = m_view.Inside(b) == Taken::kNone;
         if (!m_clip) return noneInside;
         if (b.nonFinite || !noneInside) return false;
         if (!m_line) return true;
-        const int64_t x0 = m_xAxis.Pixel(b.xMin), x1 = m_xAxis.Pixel(b.xMax);
-        const int64_t y0 = m_yAxis.Pixel(b.yMin), y1 = m_yAxis.Pixel(b.yMax);
-        return std::max(x0, x1) + m_margin < m_clipBox.left ||
-               std::min(x0, x1) - m_margin >= m_clipBox.right ||
-               std::max(y0, y1) + m_margin < m_clipBox.top ||
-               std::min(y0, y1) - m_margin >= m_clipBox.bottom;
+        const PixelRect r = m_view.PixelsOf(b);
+        const RECT& clip = m_view.clipBox;
+        return int64_t{r.right} + m_margin < clip.left ||
+               int64_t{r.left} - m_margin >= clip.right ||
+               int64_t{r.bottom} + m_margin < clip.top || int64_t{r.top} - m_margin >= clip.bottom;
     }
 
+    IndexView m_view;
     const SeriesIndex& m_index;
     bool m_clip;
     bool m_line;
     int64_t m_margin;
-    AxisMap m_xAxis;
-    AxisMap m_yAxis;
-    double m_xMin, m_yMin, m_xMax, m_yMax;
-    RECT m_clipBox;
 };
 
 void PlotPoints(HDC hdc, GBox& box, std::span<const double> x, std::span<const double> y, size_t n,
@@ -144,7 +136,7 @@ void PlotSeriesOf(HDC hdc, GBox& box, std::span<const double> x, std::span<const
     } else {
         const bool pass = data != nullptr && OutsideBlocks::Apply(box, style);
         const std::optional<OutsideBlocks> outside =
-            pass ? std::optional<OutsideBlocks>(std::in_place, hdc, box, data->Index(), style)
+            pass ? std::optional<OutsideBlocks>(std::in_place, hdc, box, *data, style)
                  : std::nullopt;
         PlotPoints(hdc, box, x, y, n, style, outside ? &*outside : nullptr);
     }
