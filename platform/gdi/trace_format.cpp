@@ -11,10 +11,9 @@ constexpr const char* kPenStyleNames[] = {"PS_SOLID",      "PS_DASH", "PS_DOT", 
 
 }  // namespace
 
-std::string QuoteTraceText(std::string_view text) {
+std::string EscapeTraceText(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
+    out.reserve(text.size());
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
         if (ch == '"' || ch == '\\') {
@@ -28,17 +27,23 @@ std::string QuoteTraceText(std::string_view text) {
             out += ch;
         }
     }
-    out += '"';
     return out;
 }
 
-std::string ShownText(std::string_view text) {
-    const std::string quoted = QuoteTraceText(text);
-    // Appended into one string rather than "'" + inside + "'": GCC 12 at -O3 inlines the
+std::string QuoteTraceText(std::string_view text) {
+    // Appended into one string rather than '"' + inside + '"': GCC 12 at -O3 inlines the
     // insertion of the quote in front of a temporary and warns that the copy may overlap itself
     // (-Wrestrict), which it cannot.
+    std::string quoted = "\"";
+    quoted += EscapeTraceText(text);
+    quoted += '"';
+    return quoted;
+}
+
+std::string ShownText(std::string_view text) {
+    // Built as QuoteTraceText is, for the same reason.
     std::string shown = "'";
-    shown.append(quoted, 1, quoted.size() - 2);
+    shown += EscapeTraceText(text);
     shown += '\'';
     return shown;
 }

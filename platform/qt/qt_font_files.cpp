@@ -64,12 +64,11 @@ QString FontFolder() {
 void ReportUnloaded(const QString& path, const FamilyFiles& family, const StyleFile& style,
                     const QString& why) {
     const QByteArray name = QFile::encodeName(path);
-    const std::string quoted = QuoteTraceText(name.toStdString());
+    const std::string shown = EscapeTraceText(name.toStdString());
     std::fprintf(stderr,
                  "korrin: cannot load the font file %s, used for %s %s: %s; such texts are drawn "
                  "in a substitute face\n",
-                 quoted.substr(1, quoted.size() - 2).c_str(), style.usedFor, family.usedFor,
-                 why.toLocal8Bit().constData());
+                 shown.c_str(), style.usedFor, family.usedFor, why.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
