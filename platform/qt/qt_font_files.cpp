@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/files/input_file.h"
 #include "platform/gdi/trace_format.h"
@@ -72,13 +73,15 @@ void ReportUnloaded(const QString& path, const FamilyFiles& family, const StyleF
     std::fflush(stderr);
 }
 
-// The bytes of every file that loaded, by kind and style; written once, by the family's loading.
-std::array<std::array<QByteArray, std::size(kStyles)>, kKinds> g_fileBytes;
+// The bytes of every file that loaded, by kind and style, until TakeFontFileBytes hands them
+// over; written once, by the family's loading, and taken under g_takeLock.
+std::array<std::array<std::string, std::size(kStyles)>, kKinds> g_fileBytes;
+std::mutex g_takeLock;
 
 // Loads one file under the family's own name, keeping its bytes in `kept`; says why not on
 // standard error.
 bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& style,
-              QByteArray& kept) {
+              std::string& kept) {
     const QString path =
         folder.filePath(QStringLiteral("%1-%2.ttf")
                             .arg(QLatin1String(family.fileStem), QLatin1String(style.fileStyle)));
@@ -109,7 +112,7 @@ bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& st
         ReportUnloaded(path, family, style, QStringLiteral("Qt does not take it as that font"));
         return false;
     }
-    kept = QByteArray::fromStdString(bytes);
+    kept = std::move(bytes);
     return true;
 }
 
@@ -143,7 +146,8 @@ QString FileFamilyName(FontKind kind) {
     return QString::fromLatin1(kFamilies[static_cast<size_t>(kind)].fileFamily);
 }
 
-QByteArray FontFileBytes(FontKind kind, FontStyle style) {
+std::string TakeFontFileBytes(FontKind kind, FontStyle style) {
     FontKindFamily(kind);  // loads the family once
-    return g_fileBytes[static_cast<size_t>(kind)][static_cast<size_t>(style)];
+    const std::lock_guard<std::mutex> taking(g_takeLock);
+    return std::exchange(g_fileBytes[static_cast<size_t>(kind)][static_cast<size_t>(style)], {});
 }
