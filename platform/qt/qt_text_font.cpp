@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kBoldAbove = 550;
-
 // The styles to try for a style, nearest first.
 constexpr FontStyle kFallbacks[4][4] = {
     {FontStyle::Regular, FontStyle::Bold, FontStyle::Italic, FontStyle::BoldItalic},
