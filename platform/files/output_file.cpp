@@ -202,18 +202,28 @@ bool OutputFile::CreateAnonymous() {
     return true;
 }
 
+// A new random name for the temporary file, registered for removal on a signal before the file
+// is made under it.
+void OutputFile::NameTemporary(const std::string& prefix) {
+    m_temporaryName = prefix + RandomChars();
+    m_registered = RegisterTemporaryFile(m_folderPath + "/" + m_temporaryName);
+}
+
+// Takes the temporary file's path out of the signal table (nothing when it is not there).
+void OutputFile::Unregister() {
+    UnregisterTemporaryFile(m_registered);
+    m_registered = -1;
+}
+
 bool OutputFile::CreateNamed() {
     const std::string prefix = TemporaryFilePrefix(m_name);
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        m_temporaryName = prefix + RandomChars();
-        m_temporaryPath = m_folderPath + "/" + m_temporaryName;
-        m_registered = RegisterTemporaryFile(m_temporaryPath);
+        NameTemporary(prefix);
         m_fd = openat(m_folder, m_temporaryName.c_str(),
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_fd < 0) {
             const int error = errno;
-            UnregisterTemporaryFile(m_registered);
-            m_registered = -1;
+            Unregister();
             if (error == EEXIST) continue;
             m_temporaryName.clear();
             return Fail(error);
@@ -231,8 +241,7 @@ bool OutputFile::CreateNamed() {
         }
         close(m_fd);
         m_fd = -1;
-        UnregisterTemporaryFile(m_registered);
-        m_registered = -1;
+        Unregister();
         m_temporary = Temporary::kNone;
     }
     m_temporaryName.clear();
@@ -282,9 +291,7 @@ bool OutputFile::LinkAnonymous() {
     const std::string prefix = TemporaryFilePrefix(m_name);
     const std::string byProc = "/proc/self/fd/" + std::to_string(m_fd);
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        m_temporaryName = prefix + RandomChars();
-        m_temporaryPath = m_folderPath + "/" + m_temporaryName;
-        m_registered = RegisterTemporaryFile(m_temporaryPath);
+        NameTemporary(prefix);
         int result = linkat(m_fd, "", m_folder, m_temporaryName.c_str(), AT_EMPTY_PATH);
         if (result != 0 && errno != EEXIST) {
             result = linkat(AT_FDCWD, byProc.c_str(), m_folder, m_temporaryName.c_str(),
@@ -295,8 +302,7 @@ bool OutputFile::LinkAnonymous() {
             return true;
         }
         const int error = errno;
-        UnregisterTemporaryFile(m_registered);
-        m_registered = -1;
+        Unregister();
         if (error == EEXIST) continue;
         m_temporaryName.clear();
         return Fail(error);
@@ -321,8 +327,7 @@ bool OutputFile::Commit() {
         return Fail(errno);
     }
     m_temporary = Temporary::kNone;
-    UnregisterTemporaryFile(m_registered);
-    m_registered = -1;
+    Unregister();
     // The rename itself on the disk. Some filesystems cannot sync a folder; the file's contents
     // are synced already.
     if (m_folderRead) fsync(m_folder);
@@ -335,8 +340,7 @@ void OutputFile::Discard() {
     m_fd = -1;
     if (m_temporary == Temporary::kNamed) unlinkat(m_folder, m_temporaryName.c_str(), 0);
     m_temporary = Temporary::kNone;
-    UnregisterTemporaryFile(m_registered);
-    m_registered = -1;
+    Unregister();
     Close();
 }
 
@@ -347,7 +351,6 @@ void OutputFile::Close() {
     m_direct = false;
     m_name.clear();
     m_temporaryName.clear();
-    m_temporaryPath.clear();
     m_folderPath.clear();
     m_buffer.clear();
     m_buffer.shrink_to_fit();

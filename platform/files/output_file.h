@@ -83,6 +83,8 @@ private:
     bool CreateAnonymous();
     bool CreateNamed();
     bool LinkAnonymous();
+    void NameTemporary(const std::string& prefix);
+    void Unregister();
     bool Flush();
     void Close();
 
@@ -96,7 +98,6 @@ private:
     std::string m_name;           // the target's name in its folder
     std::string m_temporaryName;  // the named temporary file's, in the same folder
     int m_registered = -1;        // its slot in temporary_files.h's table, or -1
-    std::string m_temporaryPath;  // the folder's path and the temporary name, for that table
     std::string m_folderPath;
     std::vector<char> m_buffer;
     size_t m_used = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/gdi/pen.h"
+#include "platform/gdi/utf8.h"
 
 namespace {
 
@@ -11,10 +12,9 @@ constexpr const char* kPenStyleNames[] = {"PS_SOLID",      "PS_DASH", "PS_DOT", 
 
 }  // namespace
 
-std::string QuoteTraceText(std::string_view text) {
+std::string EscapeTraceText(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
+    out.reserve(text.size());
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
         if (ch == '"' || ch == '\\') {
@@ -28,17 +28,23 @@ std::string QuoteTraceText(std::string_view text) {
             out += ch;
         }
     }
-    out += '"';
     return out;
 }
 
-std::string ShownText(std::string_view text) {
-    const std::string quoted = QuoteTraceText(text);
-    // Appended into one string rather than "'" + inside + "'": GCC 12 at -O3 inlines the
+std::string QuoteTraceText(std::string_view text) {
+    // Appended into one string rather than '"' + inside + '"': GCC 12 at -O3 inlines the
     // insertion of the quote in front of a temporary and warns that the copy may overlap itself
     // (-Wrestrict), which it cannot.
+    std::string quoted = "\"";
+    quoted += EscapeTraceText(text);
+    quoted += '"';
+    return quoted;
+}
+
+std::string ShownText(std::string_view text) {
+    // Built as QuoteTraceText is, for the same reason.
     std::string shown = "'";
-    shown.append(quoted, 1, quoted.size() - 2);
+    shown += EscapeTraceText(text);
     shown += '\'';
     return shown;
 }
@@ -65,20 +71,9 @@ std::string QuoteTraceTextW(std::u16string_view text) {
         } else if (c < 0x20 || c == 0x7F) {
             std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(c));
             out += hex;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            char utf8[4];
+            out.append(utf8, EncodeUtf8(c, utf8));
         }
     }
     out += '"';

@@ -25,6 +25,10 @@
 KORRIN_GDI_EXPORT std::string QuoteTraceText(std::string_view text);
 KORRIN_GDI_EXPORT std::string QuoteTraceTextW(std::u16string_view text);
 
+// The escapes of QuoteTraceText without the quotes around them: for a text shown inside other
+// words (a path in a message), on one line and with no control bytes.
+KORRIN_GDI_EXPORT std::string EscapeTraceText(std::string_view text);
+
 // Outside text (a word of a trace line, a file name, an argument) as messages show it: in single
 // quotes, with the escapes of QuoteTraceText inside, so a message stays on one line and none of
 // the text's bytes reaches a terminal as a control sequence (ESC shows as \x1B).

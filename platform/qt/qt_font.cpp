@@ -106,8 +106,8 @@ QFont QtFontFace(std::string_view faceName) {
 std::optional<QtFont> MakeQtFont(const LogicalFont& logical, const QPaintDevice* device) {
     if (!QtFontsAvailable()) return std::nullopt;
     QFont font = QtFontFace(logical.faceName);
-    // The file the text rasteriser draws from: bold above 550.
-    font.setWeight(logical.weight > 550 ? QFont::Bold : QFont::Normal);
+    // The file the text rasteriser draws from.
+    font.setWeight(logical.weight > kBoldAbove ? QFont::Bold : QFont::Normal);
     font.setItalic(logical.italic != 0);
     font.setUnderline(logical.underline != 0);
     font.setStrikeOut(logical.strikeOut != 0);

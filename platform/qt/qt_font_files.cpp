@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/files/input_file.h"
 #include "platform/gdi/trace_format.h"
@@ -64,22 +65,23 @@ QString FontFolder() {
 void ReportUnloaded(const QString& path, const FamilyFiles& family, const StyleFile& style,
                     const QString& why) {
     const QByteArray name = QFile::encodeName(path);
-    const std::string quoted = QuoteTraceText(name.toStdString());
+    const std::string shown = EscapeTraceText(name.toStdString());
     std::fprintf(stderr,
                  "korrin: cannot load the font file %s, used for %s %s: %s; such texts are drawn "
                  "in a substitute face\n",
-                 quoted.substr(1, quoted.size() - 2).c_str(), style.usedFor, family.usedFor,
-                 why.toLocal8Bit().constData());
+                 shown.c_str(), style.usedFor, family.usedFor, why.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
-// The bytes of every file that loaded, by kind and style; written once, by the family's loading.
-std::array<std::array<QByteArray, std::size(kStyles)>, kKinds> g_fileBytes;
+// The bytes of every file that loaded, by kind and style, until TakeFontFileBytes hands them
+// over; written once, by the family's loading, and taken under g_takeLock.
+std::array<std::array<std::string, std::size(kStyles)>, kKinds> g_fileBytes;
+std::mutex g_takeLock;
 
 // Loads one file under the family's own name, keeping its bytes in `kept`; says why not on
 // standard error.
 bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& style,
-              QByteArray& kept) {
+              std::string& kept) {
     const QString path =
         folder.filePath(QStringLiteral("%1-%2.ttf")
                             .arg(QLatin1String(family.fileStem), QLatin1String(style.fileStyle)));
@@ -110,7 +112,7 @@ bool LoadFile(const QDir& folder, const FamilyFiles& family, const StyleFile& st
         ReportUnloaded(path, family, style, QStringLiteral("Qt does not take it as that font"));
         return false;
     }
-    kept = QByteArray::fromStdString(bytes);
+    kept = std::move(bytes);
     return true;
 }
 
@@ -144,7 +146,8 @@ QString FileFamilyName(FontKind kind) {
     return QString::fromLatin1(kFamilies[static_cast<size_t>(kind)].fileFamily);
 }
 
-QByteArray FontFileBytes(FontKind kind, FontStyle style) {
+std::string TakeFontFileBytes(FontKind kind, FontStyle style) {
     FontKindFamily(kind);  // loads the family once
-    return g_fileBytes[static_cast<size_t>(kind)][static_cast<size_t>(style)];
+    const std::lock_guard<std::mutex> taking(g_takeLock);
+    return std::exchange(g_fileBytes[static_cast<size_t>(kind)][static_cast<size_t>(style)], {});
 }

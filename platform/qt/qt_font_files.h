@@ -25,8 +25,8 @@
 // its files is the machine's own family of the files' name ("Liberation Sans", ...), whichever
 // generation the font configuration gives, and pictures may then differ from machine to machine.
 
-#include <QByteArray>
 #include <QString>
+#include <string>
 
 #include "platform/qt/qt_export.h"
 
@@ -44,6 +44,9 @@ KORRIN_QT_EXPORT QString OwnFamilyName(FontKind kind);
 KORRIN_QT_EXPORT QString FileFamilyName(FontKind kind);
 
 // The bytes of the kind's file of that style, as read from the font folder, when it loaded
-// (the family is loaded first, as FontKindFamily does); empty otherwise. Needs a
-// QGuiApplication. The text rasteriser draws the same files' glyphs (platform/text).
-KORRIN_QT_EXPORT QByteArray FontFileBytes(FontKind kind, FontStyle style);
+// (the family is loaded first, as FontKindFamily does); empty otherwise. They are handed over
+// and not kept: the first call for a file gets them, any later one gets nothing. The text
+// rasteriser takes each file's bytes once and draws the same files' glyphs from them
+// (qt_text_font.h, platform/text), so the process holds one copy of each file besides Qt's.
+// Needs a QGuiApplication; calls may come from any thread.
+KORRIN_QT_EXPORT std::string TakeFontFileBytes(FontKind kind, FontStyle style);

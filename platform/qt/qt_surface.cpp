@@ -439,12 +439,12 @@ void QtSurface::DrawText(int x, int y, std::u16string_view text) {
             break;
         case Painting::Route::kRasterImage: {
             // At the image's own resolution: the device's box that the text may cover first (its
-            // cell with a margin of two ems for overhanging glyphs, in any turn the square it
-            // turns in), then the text on the image's pixels.
+            // cell with the glyphs' reach around it, in any turn the square it turns in), then
+            // the text on the image's pixels.
             const SizedFont& font = *p.textFont;
             const qreal scale = p.onRaster->RowScale();
-            const int64_t margin = static_cast<int64_t>(
-                std::ceil((2.0 * font.PixelsPerEm() + font.CellHeight()) / scale));
+            const int64_t margin =
+                static_cast<int64_t>(std::ceil(static_cast<double>(GlyphReach(font)) / scale));
             const int64_t reach =
                 static_cast<int64_t>(std::ceil(static_cast<double>(font.CellWidth(text)) / scale)) +
                 margin;

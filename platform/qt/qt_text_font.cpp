@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_font_files.h"
@@ -12,8 +14,6 @@
 #include "platform/text/sized_font.h"
 
 namespace {
-
-constexpr int kBoldAbove = 550;
 
 // The styles to try for a style, nearest first.
 constexpr FontStyle kFallbacks[4][4] = {
@@ -23,14 +23,15 @@ constexpr FontStyle kFallbacks[4][4] = {
     {FontStyle::BoldItalic, FontStyle::Italic, FontStyle::Bold, FontStyle::Regular},
 };
 
-// The face of one file, read at its first use; null when the file did not load.
+// The face of one file, read at its first use; null when the file did not load. The face keeps
+// the file's bytes, taken from qt_font_files.h once.
 FontFace* FileFace(FontKind kind, FontStyle style) {
     static std::array<std::array<std::once_flag, 4>, 3> once;
     static std::array<std::array<std::shared_ptr<FontFace>, 4>, 3> faces;
     const auto k = static_cast<size_t>(kind), s = static_cast<size_t>(style);
     std::call_once(once[k][s], [kind, style, k, s] {
-        const QByteArray bytes = FontFileBytes(kind, style);
-        if (!bytes.isEmpty()) faces[k][s] = FontFace::FromBytes(bytes.toStdString());
+        std::string bytes = TakeFontFileBytes(kind, style);
+        if (!bytes.empty()) faces[k][s] = FontFace::FromBytes(std::move(bytes));
     });
     return faces[k][s].get();
 }

@@ -20,6 +20,10 @@
 class FontFace;
 class SizedFont;
 
+// The weight above which a text is drawn from the bold file (style, above); Qt fonts take the
+// same file (qt_font.h).
+constexpr int kBoldAbove = 550;
+
 KORRIN_QT_EXPORT const SizedFont* TextFontFor(const LogicalFont& font, double scale = 1.0);
 
 // The face of the logical font, as above (the face's own metrics, for sizes of other devices).

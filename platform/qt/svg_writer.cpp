@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/gdi/utf8.h"
+
 namespace {
 
 // Written out in blocks of this many bytes.
@@ -350,23 +352,7 @@ void SvgPaintEngine::PutText(const QString& text) {
             default: break;
         }
         char utf8[4];
-        int n = 0;
-        if (c < 0x80) {
-            utf8[n++] = static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8[n++] = static_cast<char>(0xC0 | (c >> 6));
-            utf8[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8[n++] = static_cast<char>(0xE0 | (c >> 12));
-            utf8[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8[n++] = static_cast<char>(0xF0 | (c >> 18));
-            utf8[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        }
-        Put(std::string_view(utf8, static_cast<size_t>(n)));
+        Put(std::string_view(utf8, EncodeUtf8(c, utf8)));
     }
 }
 

@@ -9,14 +9,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/text/rounded_ratio.h"
 #include "platform/text/sized_font.h"
 
 namespace {
 
 constexpr int kLargestEm = 2048;
-
-// round(a * b / c) with halves up, for positive c and a * b >= 0.
-int64_t RoundedRatio(int64_t a, int64_t b, int64_t c) { return (2 * a * b + c) / (2 * c); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/text/font_face.h"
+#include "platform/text/rounded_ratio.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ namespace {
 // a pixel just outside the outline's box (the tip of a "<" at small sizes), which a bitmap of
 // the box alone would move inside.
 constexpr int kRoom = 2;
-
-int64_t RoundedRatio(int64_t a, int64_t b, int64_t c) { return (2 * a * b + c) / (2 * c); }
 
 // The escapement's turn as a FreeType matrix (16.16), exact for quarter turns.
 FT_Matrix TurnMatrix(int escapement) {

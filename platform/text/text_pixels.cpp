@@ -111,6 +111,10 @@ void DrawGlyph(const PixelBuffer& buffer, const Glyph& g, int64_t penX, int64_t 
 
 }  // namespace
 
+int64_t GlyphReach(const SizedFont& font) {
+    return 2 * int64_t{font.PixelsPerEm()} + font.CellHeight();
+}
+
 uint8_t LevelWeight(int level) { return level >= 0 && level <= 16 ? kLevelWeight[level] : 0; }
 
 void DrawTextPixels(const PixelBuffer& buffer, PixelTarget::Order order, const SizedFont& font,
@@ -118,9 +122,8 @@ void DrawTextPixels(const PixelBuffer& buffer, PixelTarget::Order order, const S
     if (buffer.bits == nullptr || buffer.width <= 0 || buffer.height <= 0 || text.empty()) return;
     const Frame f = FrameOf(font.Escapement());
     const int64_t cell = font.CellHeight();
-    // A glyph reaches at most about an em beyond its cell; a text whose cell with that margin
-    // misses the buffer is not laid out at all.
-    const int64_t margin = 2 * int64_t{font.PixelsPerEm()} + cell;
+    // A text whose cell with the glyphs' reach misses the buffer is not laid out at all.
+    const int64_t margin = GlyphReach(font);
     if (f.quarter && font.Escapement() == 0 &&
         (x - margin >= buffer.width || y - margin >= buffer.height || y + cell + margin <= 0)) {
         return;

@@ -42,6 +42,11 @@ struct TextPaint {
     bool opaque = true;  // the background mode is OPAQUE: the cell is filled first
 };
 
+// The margin around a text's cell that its glyphs stay inside, in pixels, in any direction: two
+// ems and a cell height (a glyph reaches at most about an em beyond its cell). A text whose cell
+// with this margin misses a buffer sets none of its pixels.
+KORRIN_TEXT_EXPORT int64_t GlyphReach(const SizedFont& font);
+
 // The weight of a coverage level (0..16) in the blend above; 0 for levels 0 and 1, 255 for 16.
 KORRIN_TEXT_EXPORT uint8_t LevelWeight(int level);
 
