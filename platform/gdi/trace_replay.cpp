@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "platform/gdi/trace_format.h"
@@ -250,13 +251,15 @@ public:
         return word.empty() ? "the end of the line" : ShownText(word);
     }
 
-    // The byte after a backslash that starts no escape.
+    // The byte after a backslash that starts no escape: shown itself when it is a visible
+    // character, else as \xHH (a space too, which would not show).
     static std::string UnknownEscape(char e, const char* known) {
-        const std::string_view byte(&e, 1);
         const bool plain = e > ' ' && e <= '~';
-        return (plain ? "unknown escape \\" + std::string(byte)
-                      : "unknown escape: a backslash before the byte " +
-                            QuoteTraceText(byte).substr(1, 4)) +
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X",
+                      static_cast<unsigned>(static_cast<unsigned char>(e)));
+        return (plain ? "unknown escape \\" + std::string(1, e)
+                      : "unknown escape: a backslash before the byte " + std::string(hex)) +
                " in text (use " + known + ")";
     }
 

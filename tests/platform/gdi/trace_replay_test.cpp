@@ -127,6 +127,7 @@ const MalformedCase kMalformed[] = {
     {"ControlByteAfterABackslash", "TextOutA 1 2 \"\\\x1B\"", 1,
      "unknown escape: a backslash before the byte \\x1B in text"},
     {"LatinByteAfterABackslash", "TextOutW 1 2 \"\\\xE9\"", 1, "before the byte \\xE9"},
+    {"SpaceAfterABackslash", "TextOutA 1 2 \"\\ \"", 1, "before the byte \\x20 in text"},
 };
 
 // Whether every byte is printable ASCII: a message shown on a terminal controls nothing.
