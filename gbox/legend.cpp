@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "gbox/box_fonts.h"
 #include "platform/gdi/pen.h"
@@ -25,9 +26,10 @@ RECT DrawLegend(HDC hdc, const GBox& box, const std::vector<LegendEntry>& entrie
     BoxFontSelection fonts(hdc);
     fonts.Select(kFrameFont);
     int64_t nameWidth = 0, rowHeight = 0;
+    std::vector<SIZE> extents;  // of the names, in the frame's font
     for (const LegendEntry* e : named) {
-        SIZE s{0, 0};
-        GetTextExtentPoint32W(hdc, e->name.data(), static_cast<int>(e->name.size()), &s);
+        const SIZE s = TextExtentOf(hdc, e->name);
+        extents.push_back(s);
         nameWidth = std::max<int64_t>(nameWidth, s.cx);
         rowHeight = std::max<int64_t>({rowHeight, s.cy, 2 * int64_t{e->style.marker.halfSize} + 3});
     }
@@ -52,7 +54,8 @@ RECT DrawLegend(HDC hdc, const GBox& box, const std::vector<LegendEntry>& entrie
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, RGB(0, 0, 0));
     int64_t y = top + kPadding;
-    for (const LegendEntry* e : named) {
+    for (size_t row = 0; row < named.size(); ++row) {
+        const LegendEntry* e = named[row];
         const int middle = at(y + rowHeight / 2);
         const int x0 = at(left + kPadding), x1 = at(left + kPadding + kSample);
         if (e->style.line.shown) {
@@ -67,9 +70,7 @@ RECT DrawLegend(HDC hdc, const GBox& box, const std::vector<LegendEntry>& entrie
             SetPixelSquare(hdc, (x0 + x1) / 2, middle, e->style.marker.halfSize,
                            e->style.marker.color);
         }
-        SIZE s{0, 0};
-        GetTextExtentPoint32W(hdc, e->name.data(), static_cast<int>(e->name.size()), &s);
-        TextOutW(hdc, at(left + 2 * kPadding + kSample), at(y + (rowHeight - s.cy) / 2),
+        TextOutW(hdc, at(left + 2 * kPadding + kSample), at(y + (rowHeight - extents[row].cy) / 2),
                  e->name.data(), static_cast<int>(e->name.size()));
         y += rowHeight;
     }

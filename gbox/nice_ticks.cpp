@@ -9,12 +9,6 @@
 
 namespace {
 
-SIZE Extent(HDC hdc, const std::string& text) {
-    SIZE size{0, 0};
-    GetTextExtentPoint32A(hdc, text.data(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
 void Line(HDC hdc, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     MoveToEx(hdc, x0, y0, nullptr);
     LineTo(hdc, x1, y1);
@@ -29,12 +23,12 @@ int64_t GBox::NiceTickPixels(int64_t extent, int pct, bool major) {
 
 AxisTicks GBox::XTicks(HDC hdc) const {
     return ChooseTicks(XAxis(), m_xMin, m_xMax,
-                       [hdc](const std::string& label) { return Extent(hdc, label).cx; });
+                       [hdc](const std::string& label) { return TextExtentOf(hdc, label).cx; });
 }
 
 AxisTicks GBox::YTicks(HDC hdc) const {
     return ChooseTicks(YAxis(), m_yMin, m_yMax,
-                       [hdc](const std::string& label) { return Extent(hdc, label).cy; });
+                       [hdc](const std::string& label) { return TextExtentOf(hdc, label).cy; });
 }
 
 void GBox::DrawNiceTicks(HDC hdc, int32_t left, int32_t top, int32_t right, int32_t bottom) const {
@@ -59,7 +53,7 @@ void GBox::DrawNiceTicks(HDC hdc, int32_t left, int32_t top, int32_t right, int3
     const int64_t xTip = OffsetPixel(bottom, NiceTickPixels(height, m_xTickPct, true));
     for (size_t i = 0; i < xTicks.majors.size(); ++i) {
         const std::string& text = xTicks.labels[i];
-        const SIZE size = Extent(hdc, text);
+        const SIZE size = TextExtentOf(hdc, text);
         TextOutA(hdc, OffsetPixel(xAxis.Pixel(xTicks.majors[i]), -int64_t{size.cx} / 2),
                  OffsetPixel(static_cast<int32_t>(xTip), 2), text.data(),
                  static_cast<int>(text.size()));
@@ -67,7 +61,7 @@ void GBox::DrawNiceTicks(HDC hdc, int32_t left, int32_t top, int32_t right, int3
     const int32_t yTip = OffsetPixel(left, -NiceTickPixels(width, m_yTickPct, true));
     for (size_t j = 0; j < yTicks.majors.size(); ++j) {
         const std::string& text = yTicks.labels[j];
-        const SIZE size = Extent(hdc, text);
+        const SIZE size = TextExtentOf(hdc, text);
         TextOutA(hdc, OffsetPixel(yTip, -int64_t{size.cx} - 3),
                  OffsetPixel(yAxis.Pixel(yTicks.majors[j]), -int64_t{size.cy} / 2), text.data(),
                  static_cast<int>(text.size()));

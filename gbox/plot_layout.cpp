@@ -11,18 +11,6 @@ namespace {
 
 constexpr int kTickPixels = 5;  // about, whatever the frame's size
 
-SIZE ExtentW(HDC hdc, const std::u16string& text) {
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(hdc, text.data(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
-SIZE ExtentA(HDC hdc, const std::string& text) {
-    SIZE size{0, 0};
-    GetTextExtentPoint32A(hdc, text.data(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
 struct Margins {
     int64_t left = 0, top = 0, right = 0, bottom = 0;
 };
@@ -49,12 +37,12 @@ TextHeights MeasureTexts(HDC hdc, const PlotTexts& texts) {
     TextHeights h;
     BoxFontSelection fonts(hdc);
     fonts.Select(kFrameFont);
-    h.label = ExtentA(hdc, "0").cy;
+    h.label = TextExtentOf(hdc, "0").cy;
     fonts.Select(kTitleFont);
-    if (!texts.title.empty()) h.title = ExtentW(hdc, texts.title).cy;
+    if (!texts.title.empty()) h.title = TextExtentOf(hdc, texts.title).cy;
     fonts.Select(kAxisTitleFont);
-    if (!texts.xTitle.empty()) h.xTitle = ExtentW(hdc, texts.xTitle).cy;
-    if (!texts.yTitle.empty()) h.yTitle = ExtentW(hdc, texts.yTitle).cy;
+    if (!texts.xTitle.empty()) h.xTitle = TextExtentOf(hdc, texts.xTitle).cy;
+    if (!texts.yTitle.empty()) h.yTitle = TextExtentOf(hdc, texts.yTitle).cy;
     return h;
 }
 
@@ -70,11 +58,11 @@ Margins MarginsOf(HDC hdc, GBox& box, const RECT& frame, const TextHeights& h) {
     fonts.Select(kFrameFont);
     int64_t yLabels = 0;
     for (const std::string& label : box.YTicks(hdc).labels) {
-        yLabels = std::max<int64_t>(yLabels, ExtentA(hdc, label).cx);
+        yLabels = std::max<int64_t>(yLabels, TextExtentOf(hdc, label).cx);
     }
     const AxisTicks x = box.XTicks(hdc);
-    const int64_t firstX = x.labels.empty() ? 0 : ExtentA(hdc, x.labels.front()).cx;
-    const int64_t lastX = x.labels.empty() ? 0 : ExtentA(hdc, x.labels.back()).cx;
+    const int64_t firstX = x.labels.empty() ? 0 : TextExtentOf(hdc, x.labels.front()).cx;
+    const int64_t lastX = x.labels.empty() ? 0 : TextExtentOf(hdc, x.labels.back()).cx;
     Margins m;
     m.top = std::max<int64_t>(h.title > 0 ? h.title + 6 : 4, h.label / 2 + 2);
     m.left = std::max<int64_t>(4 + (h.yTitle > 0 ? h.yTitle + 6 : 0) + yLabels + 3 + yTick,
@@ -130,19 +118,19 @@ void DrawPlotTitles(HDC hdc, const GBox& box, SIZE client, const PlotTexts& text
     BoxFontSelection fonts(hdc);
     if (!texts.title.empty()) {
         fonts.Select(kTitleFont);
-        const SIZE s = ExtentW(hdc, texts.title);
+        const SIZE s = TextExtentOf(hdc, texts.title);
         TextOutW(hdc, inside(centreX - s.cx / 2, client.cx, s.cx),
                  inside(int64_t{frame.top} - 6 - s.cy, client.cy, s.cy), texts.title.data(),
                  static_cast<int>(texts.title.size()));
     }
     if (!texts.xTitle.empty()) {
         fonts.Select(kFrameFont);
-        const int64_t label = ExtentA(hdc, "0").cy;
+        const int64_t label = TextExtentOf(hdc, "0").cy;
         int xTicks, yTicks, xPct, yPct, xDigits, yDigits;
         box.GetTicks(&xTicks, &yTicks, &xPct, &yPct, &xDigits, &yDigits);
         const int64_t tick = GBox::NiceTickPixels(int64_t{frame.bottom} - frame.top, xPct);
         fonts.Select(kAxisTitleFont);
-        const SIZE s = ExtentW(hdc, texts.xTitle);
+        const SIZE s = TextExtentOf(hdc, texts.xTitle);
         TextOutW(hdc, inside(centreX - s.cx / 2, client.cx, s.cx),
                  inside(int64_t{frame.bottom} + tick + 2 + label + 4, client.cy, s.cy),
                  texts.xTitle.data(), static_cast<int>(texts.xTitle.size()));
@@ -150,7 +138,7 @@ void DrawPlotTitles(HDC hdc, const GBox& box, SIZE client, const PlotTexts& text
     if (!texts.yTitle.empty()) {
         // Turned to run upward: its cell lies right of x, from y upward by its width.
         fonts.Select(kAxisTitleFont);
-        const SIZE s = ExtentW(hdc, texts.yTitle);
+        const SIZE s = TextExtentOf(hdc, texts.yTitle);
         fonts.Select(kVerticalAxisTitleFont);
         const int64_t y =
             std::clamp<int64_t>(centreY + s.cx / 2, std::min<int64_t>(s.cx, client.cy), client.cy);

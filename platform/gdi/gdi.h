@@ -14,6 +14,8 @@
 // they are called, to the pixel work alone, and only the branch to the hooks is a call
 // (surface.cpp).
 
+#include <string_view>
+
 #include "platform/gdi/gdi_export.h"
 #include "platform/gdi/pixel_target.h"
 #include "platform/gdi/surface.h"
@@ -76,6 +78,17 @@ KORRIN_GDI_EXPORT BOOL TextOutW(HDC hdc, int x, int y, const WCHAR* text, int co
 // an estimate: half the cell height per character.
 KORRIN_GDI_EXPORT BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int count, SIZE* size);
 KORRIN_GDI_EXPORT BOOL GetTextExtentPoint32W(HDC hdc, const WCHAR* text, int count, SIZE* size);
+// The same cell returned: {0, 0} where the calls above answer FALSE.
+inline SIZE TextExtentOf(HDC hdc, std::string_view text) {
+    SIZE size{0, 0};
+    GetTextExtentPoint32A(hdc, text.data(), static_cast<int>(text.size()), &size);
+    return size;
+}
+inline SIZE TextExtentOf(HDC hdc, std::u16string_view text) {
+    SIZE size{0, 0};
+    GetTextExtentPoint32W(hdc, text.data(), static_cast<int>(text.size()), &size);
+    return size;
+}
 
 // Writes the surface's visible area, the pixels a drawing call can change (within the clip), and
 // returns TRUE.
