@@ -20,6 +20,11 @@ enum class AxisScale {
     kLogarithmic,  // u = log10(v): only v > 0 lies on the axis
 };
 
+// The whole decades at or below and at or above a positive value; a value within 1e-9 of a
+// decade's logarithm counts as on it.
+inline double DecadeAtOrBelow(double v) { return std::pow(10.0, std::floor(std::log10(v) + 1e-9)); }
+inline double DecadeAtOrAbove(double v) { return std::pow(10.0, std::ceil(std::log10(v) - 1e-9)); }
+
 struct AxisMap {
     double scale = 0.0;   // pixels per unit of u
     double offset = 0.0;  // subtracted from u * scale

@@ -59,8 +59,8 @@ namespace {
 // and both are finite.
 void RoundDecades(double& min, double& max) {
     if (!(min > 0.0 && min < max) || !std::isfinite(max)) return;
-    const double low = std::pow(10.0, std::floor(std::log10(min) + 1e-9));
-    const double high = std::pow(10.0, std::ceil(std::log10(max) - 1e-9));
+    const double low = DecadeAtOrBelow(min);
+    const double high = DecadeAtOrAbove(max);
     if (low > 0.0 && std::isfinite(high)) {
         min = low;
         max = high;

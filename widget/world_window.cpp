@@ -92,8 +92,8 @@ AxisRange SpanRange(const AxisRange& r, double a, double b, AxisScale kind) {
 AxisRange FitRange(GBox& box, double lo, double hi, AxisScale kind) {
     if (kind == AxisScale::kLogarithmic) {
         if (!(lo > 0.0) || !(lo <= hi) || !std::isfinite(hi)) return AxisRange{lo, hi};
-        double min = std::pow(10.0, std::floor(std::log10(lo) + 1e-9));
-        double max = std::pow(10.0, std::ceil(std::log10(hi) - 1e-9));
+        double min = DecadeAtOrBelow(lo);
+        double max = DecadeAtOrAbove(hi);
         if (!(max > min)) {
             min = lo / 10;
             max = hi * 10;
