@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/raster.h"
+#include "platform/gdi/trace_replay.h"
+
 constexpr int kGdiReferenceCount = 30;
 
 struct GdiReference {
@@ -50,6 +53,30 @@ inline GdiReference LoadGdiReference(const std::string& name) {
                   return a.y != b.y ? a.y < b.y : a.x < b.x;
               });
     return ref;
+}
+
+// The script's call lines: neither its comments nor its pixel lists.
+inline std::vector<std::string> GdiReferenceCalls(const std::string& script) {
+    std::vector<std::string> out;
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line[0] != '#' && line[0] != '=') out.push_back(line);
+    }
+    return out;
+}
+
+// The pixels of a width x height surface, white at first, after the trace's replay on it; the
+// surface is of the type given, made on the pixels (a PixelBuffer).
+template <class PixelSurface>
+std::vector<uint32_t> ReplayedOnWhite(const Trace& trace, int width, int height) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
+                                 0xFFFFFFFFu);
+    {
+        PixelSurface surface(PixelBuffer{pixels.data(), width, height, width});
+        trace.Replay(surface.hdc());
+    }
+    return pixels;
 }
 
 inline GdiReference LoadGdiReference(int index) {

@@ -48,26 +48,6 @@ std::string Expected(const GdiReference& ref) {
     return out;
 }
 
-// The trace's call lines: neither comments nor pixel lists.
-std::vector<std::string> CallLines(const std::string& script) {
-    std::vector<std::string> out;
-    std::istringstream lines(script);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line[0] != '#' && line[0] != '=') out.push_back(line);
-    }
-    return out;
-}
-
-std::vector<uint32_t> Replayed(const Trace& trace, int width, int height) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), kWhite);
-    {
-        BufferSurface surface(PixelBuffer{pixels.data(), width, height, width});
-        trace.Replay(surface.hdc());
-    }
-    return pixels;
-}
-
 // Each reference drawn from its script, and again from the recording of that drawing: the
 // recording holds the script's calls line for line, and its replay sets the same pixels.
 TEST(PenReference, EveryCaseMatchesPixelForPixelAndThroughItsRecording) {
@@ -80,14 +60,17 @@ TEST(PenReference, EveryCaseMatchesPixelForPixelAndThroughItsRecording) {
         Trace trace;
         TraceError error;
         ASSERT_TRUE(Trace::Parse(ref.script, &trace, &error)) << error.ToString();
-        EXPECT_EQ(NonWhite(Replayed(trace, ref.width, ref.height), ref.width), Expected(ref));
+        EXPECT_EQ(NonWhite(ReplayedOnWhite<BufferSurface>(trace, ref.width, ref.height), ref.width),
+                  Expected(ref));
 
         RecordingSurface recording;
         trace.Replay(recording.hdc());
-        EXPECT_EQ(recording.lines(), CallLines(ref.script));
+        EXPECT_EQ(recording.lines(), GdiReferenceCalls(ref.script));
         Trace recorded;
         ASSERT_TRUE(Trace::Parse(recording.trace(), &recorded, &error)) << error.ToString();
-        EXPECT_EQ(NonWhite(Replayed(recorded, ref.width, ref.height), ref.width), Expected(ref));
+        EXPECT_EQ(
+            NonWhite(ReplayedOnWhite<BufferSurface>(recorded, ref.width, ref.height), ref.width),
+            Expected(ref));
     }
 }
 

@@ -81,15 +81,6 @@ private:
     PixelTarget m_pixels;
 };
 
-std::vector<uint32_t> Replayed(const Trace& trace, int width, int height) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), kWhite);
-    {
-        TextBufferSurface surface(PixelBuffer{pixels.data(), width, height, width});
-        trace.Replay(surface.hdc());
-    }
-    return pixels;
-}
-
 // The differences as a grid, one character per pixel: '.' white in both, '#' the same colour,
 // 'X' set by the reference only, 'o' by the rasteriser only, '?' both set but in other colours.
 std::string DiffGrid(const GdiReference& ref, const std::vector<uint32_t>& pixels, int* differing) {
@@ -117,17 +108,6 @@ std::string DiffGrid(const GdiReference& ref, const std::vector<uint32_t>& pixel
     return grid;
 }
 
-// The trace's call lines: neither comments nor pixel lists.
-std::vector<std::string> CallLines(const std::string& script) {
-    std::vector<std::string> out;
-    std::istringstream lines(script);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line[0] != '#' && line[0] != '=') out.push_back(line);
-    }
-    return out;
-}
-
 // Each text reference drawn from its script, and again from the recording of that drawing: the
 // same pixels as the graphics interface's, every one; a failure prints the grid of the case.
 TEST(TextReference, EveryCaseMatchesPixelForPixelAndThroughItsRecording) {
@@ -140,16 +120,17 @@ TEST(TextReference, EveryCaseMatchesPixelForPixelAndThroughItsRecording) {
         TraceError error;
         ASSERT_TRUE(Trace::Parse(ref.script, &trace, &error)) << error.ToString();
         int differing = 0;
-        const std::string grid = DiffGrid(ref, Replayed(trace, ref.width, ref.height), &differing);
+        const std::string grid = DiffGrid(
+            ref, ReplayedOnWhite<TextBufferSurface>(trace, ref.width, ref.height), &differing);
         EXPECT_EQ(differing, 0) << grid;
 
         RecordingSurface recording;
         trace.Replay(recording.hdc());
-        EXPECT_EQ(recording.lines(), CallLines(ref.script));
+        EXPECT_EQ(recording.lines(), GdiReferenceCalls(ref.script));
         Trace recorded;
         ASSERT_TRUE(Trace::Parse(recording.trace(), &recorded, &error)) << error.ToString();
-        const std::string again =
-            DiffGrid(ref, Replayed(recorded, ref.width, ref.height), &differing);
+        const std::string again = DiffGrid(
+            ref, ReplayedOnWhite<TextBufferSurface>(recorded, ref.width, ref.height), &differing);
         EXPECT_EQ(differing, 0) << again;
     }
 }
